@@ -1,0 +1,7 @@
+#include "game/version.h"
+
+namespace hospital {
+
+const char* gameName() { return "Hospital"; }
+
+}  // namespace hospital

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hospital {
+
+const char* gameName();
+
+}  // namespace hospital

@@ -1,0 +1,34 @@
+#pragma once
+// What the frame loop drives. The display side implements it; the loop knows
+// nothing of nodes.
+#include <cairo.h>
+
+namespace rt {
+
+struct PointerInput {
+    enum class Phase { Down, Move, Up };
+    Phase phase = Phase::Down;
+    double x = 0, y = 0;  // stage pixels
+    int finger = -1;      // -1: the mouse; otherwise the touch point's number
+};
+
+enum class KeyInput { Back, Home };
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    // Input of the coming frame, delivered before frame().
+    virtual void pointer(const PointerInput& in) = 0;
+    virtual void key(KeyInput) {}
+    virtual void activation(bool /*active*/) {}
+    virtual void resize(int /*width*/, int /*height*/) {}
+    // Everything of one displayed frame except drawing: timers, tweens, frame
+    // events, timeline advance and frame scripts.
+    virtual void frame() = 0;
+    // Draw the frame into a stage-sized ARGB32 surface.
+    virtual void render(cairo_surface_t* target) = 0;
+    // Set to leave the loop after the current frame.
+    virtual bool quitRequested() const { return false; }
+};
+
+}  // namespace rt

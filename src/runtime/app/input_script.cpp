@@ -1,0 +1,72 @@
+#include "runtime/app/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace rt {
+namespace {
+
+template <class T>
+bool num(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+ScriptResult parseInputScript(const std::string& text) {
+    ScriptResult r;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    int lastFrame = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& msg) {
+            r.error = "line " + std::to_string(lineNo) + ": " + msg + " ('" + raw + "')";
+            r.events.clear();
+            return r;
+        };
+        ScriptEvent e;
+        e.line = lineNo;
+        if (!num(w[0], e.frame) || e.frame < 1) return fail("a line starts with a frame number from 1 on");
+        if (e.frame < lastFrame) return fail("frame numbers must not go down");
+        lastFrame = e.frame;
+        if (w.size() < 2) return fail("an event name must follow the frame");
+        const std::string& kind = w[1];
+        if (kind == "down" || kind == "move" || kind == "up") {
+            e.type = kind == "down" ? ScriptEvent::Type::Down
+                     : kind == "move" ? ScriptEvent::Type::Move
+                                      : ScriptEvent::Type::Up;
+            if (w.size() < 4 || w.size() > 5) return fail(kind + " needs X Y and an optional ID");
+            if (!num(w[2], e.x) || !num(w[3], e.y) || !std::isfinite(e.x) || !std::isfinite(e.y))
+                return fail("X and Y must be numbers");
+            if (w.size() == 5 && w[4] != "mouse") {
+                if (!num(w[4], e.finger) || e.finger < 0) return fail("ID is 'mouse' or a finger number from 0 on");
+            }
+        } else if (kind == "key") {
+            if (w.size() != 3 || (w[2] != "back" && w[2] != "home")) return fail("key needs 'back' or 'home'");
+            e.type = w[2] == "back" ? ScriptEvent::Type::KeyBack : ScriptEvent::Type::KeyHome;
+        } else if (kind == "deactivate" || kind == "activate") {
+            if (w.size() != 2) return fail(kind + " takes no arguments");
+            e.type = kind == "deactivate" ? ScriptEvent::Type::Deactivate : ScriptEvent::Type::Activate;
+        } else if (kind == "resize") {
+            if (w.size() != 4 || !num(w[2], e.width) || !num(w[3], e.height) || e.width < 0 || e.height < 0 ||
+                e.width > 16384 || e.height > 16384)
+                return fail("resize needs a width and a height");
+            e.type = ScriptEvent::Type::Resize;
+        } else {
+            return fail("unknown event '" + kind + "'");
+        }
+        r.events.push_back(e);
+    }
+    return r;
+}
+
+}  // namespace rt

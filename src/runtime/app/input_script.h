@@ -1,0 +1,27 @@
+#pragma once
+// Scripted input: one event a line, "FRAME down|move|up X Y [ID]" in stage
+// pixels (ID "mouse" by default or a finger number), "FRAME key back|home",
+// "FRAME deactivate", "FRAME activate", "FRAME resize W H"; '#' starts a comment.
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct ScriptEvent {
+    enum class Type { Down, Move, Up, KeyBack, KeyHome, Deactivate, Activate, Resize };
+    int frame = 0;
+    Type type = Type::Down;
+    double x = 0, y = 0;
+    int finger = -1;  // -1 for the mouse
+    int width = 0, height = 0;
+    int line = 0;
+};
+
+struct ScriptResult {
+    std::vector<ScriptEvent> events;  // in file order (frames never decrease)
+    std::string error;                // "line N: ..." when refused
+};
+
+ScriptResult parseInputScript(const std::string& text);
+
+}  // namespace rt

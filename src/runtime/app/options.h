@@ -1,0 +1,43 @@
+#pragma once
+// Command-line options of the executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/base/device.h"
+
+namespace rt {
+
+struct Screenshot {
+    int frame = 0;  // taken after frame N is drawn
+    std::string path;
+};
+
+struct Options {
+    bool headless = false;
+    bool fast = false;
+    bool help = false;
+    std::optional<int> frames;  // quit after this many frames
+    int fps = 24;
+    std::optional<int> width, height;  // stage size (headless default 1920x1080)
+    std::optional<double> dpi;
+    std::optional<std::string> lang;
+    Platform platform = Platform::Desktop;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> tracePath;
+    std::optional<std::string> screenshot;  // PNG of the last frame
+    std::vector<Screenshot> screenshotsAt;
+    std::optional<std::string> inputPath;
+    std::string assetsDir;  // defaults to the source tree's assets/
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error;  // non-empty when the command line is refused
+};
+
+OptionsResult parseOptions(const std::vector<std::string>& args);
+std::string helpText();
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "runtime/app/options.h"
+
+namespace {
+
+rt::OptionsResult parse(std::vector<std::string> a) { return rt::parseOptions(a); }
+
+TEST(Options, EveryOptionIsRead) {
+    auto r = parse({"--headless", "--fast", "--frames", "48", "--fps", "30", "--size", "800x360", "--dpi", "160",
+                    "--lang", "zh_CN.UTF-8", "--platform", "android", "--seed", "9", "--trace", "t.txt",
+                    "--screenshot", "a.png", "--screenshot-at", "12:b.png", "--screenshot-at", "20:c.png", "--input",
+                    "in.txt"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_TRUE(o.headless && o.fast);
+    EXPECT_EQ(o.frames, 48);
+    EXPECT_EQ(o.fps, 30);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 360);
+    EXPECT_EQ(o.dpi, 160);
+    EXPECT_EQ(o.lang, "zh-CN");
+    EXPECT_EQ(o.platform, rt::Platform::Android);
+    EXPECT_EQ(o.seed, 9u);
+    ASSERT_EQ(o.screenshotsAt.size(), 2u);
+    EXPECT_EQ(o.screenshotsAt[1].frame, 20);
+    EXPECT_EQ(o.screenshotsAt[1].path, "c.png");
+}
+
+TEST(Options, BadOptionsAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},        {"--frames", "x"},       {"--fps", "0"},           {"--size", "800"},
+        {"--size", "0x10"},  {"--platform", "amiga"}, {"--screenshot-at", "a.png"}, {"--screenshot-at", "0:a.png"},
+        {"--dpi", "-1"},     {"--wat"},
+    };
+    for (const auto& a : bad) EXPECT_NE(parse(a).error, "") << a[0];
+}
+
+TEST(Options, HelpListsEveryOption) {
+    std::string help = rt::helpText();
+    for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
+                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input"})
+        EXPECT_NE(help.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace

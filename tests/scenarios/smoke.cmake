@@ -1,0 +1,13 @@
+# A short headless run must exit 0 and write a PNG.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${HOSPITAL} --headless --fast --frames 48 --screenshot ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hospital exited with ${rc}")
+endif()
+if(NOT EXISTS ${OUT})
+  message(FATAL_ERROR "no screenshot written")
+endif()
+file(READ ${OUT} head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "screenshot is not a PNG")
+endif()
