@@ -2,7 +2,9 @@
 
 add_library(hospital_warnings INTERFACE)
 target_compile_options(hospital_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror
+  # GCC 12 reports std::string concatenation falsely at -O3.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 add_library(hospital_options INTERFACE)
 target_compile_definitions(hospital_options INTERFACE

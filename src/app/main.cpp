@@ -1,25 +1,19 @@
-// The executable: options, trace, scripted input, then the frame loop.
+// The executable: options, trace, scripted input, the platform services, then
+// the frame loop driving the game's stage.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "game/Game.h"
 #include "runtime/app/loop.h"
+#include "runtime/app/stage_host.h"
+#include "runtime/assets/asset_library.h"
+#include "runtime/audio/audio_backend.h"
+#include "runtime/audio/fake_audio_backend.h"
 #include "runtime/base/trace.h"
+#include "runtime/render/renderer.h"
 
 namespace {
-
-// Draws a plain colour until the display tree is attached.
-class PlainHost : public rt::FrameHost {
-public:
-    void pointer(const rt::PointerInput&) override {}
-    void frame() override {}
-    void render(cairo_surface_t* target) override {
-        cairo_t* cr = cairo_create(target);
-        cairo_set_source_rgb(cr, 0.55, 0.82, 0.95);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
-};
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -28,6 +22,22 @@ bool readFile(const std::string& path, std::string& out) {
     ss << in.rdbuf();
     out = ss.str();
     return true;
+}
+
+// Everything the game needs of the platform before its first frame.
+std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, int height) {
+    if (!o.assetsDir.empty() && !rt::assets().load(o.assetsDir))
+        rt::trace("[runtime] no asset folder at " + o.assetsDir);
+    rt::assets().useForClasses();
+    rt::setSoundResolver([](const std::string& name) { return rt::assets().soundPath(name); });
+    // A virtual clock needs sound that keeps its time; otherwise the real mixer
+    // (SDL's dummy driver when headless).
+    if (o.fast) rt::setAudio(rt::FakeAudioBackend::silentLibrary());
+
+    auto stage = std::make_shared<rt::Stage>(width, height, o.fps);
+    auto host = std::make_unique<rt::StageHost>(stage, std::make_unique<rt::CairoRenderer>());
+    hospital::startGame(stage);
+    return host;
 }
 
 }  // namespace
@@ -62,6 +72,10 @@ int main(int argc, char** argv) {
         std::cerr << "hospital: cannot write trace file " << *setup.options.tracePath << "\n";
         return 2;
     }
-    setup.makeHost = [](int, int) { return std::make_unique<PlainHost>(); };
+    setup.makeHost = [o = setup.options](int width, int height) { return startPlatform(o, width, height); };
+    setup.shutdown = [] {
+        hospital::stopGame();
+        rt::setAudio(nullptr);
+    };
     return rt::runLoop(std::move(setup));
 }

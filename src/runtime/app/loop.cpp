@@ -264,6 +264,7 @@ int runLoop(LoopSetup setup) {
         shotsOk = writePng(screen.surface, *o.screenshot) && shotsOk;
     }
     host.reset();
+    if (setup.shutdown) setup.shutdown();
     flushTrace();
     SDL_Quit();
     return shotsOk ? 0 : 1;

@@ -15,6 +15,8 @@ struct LoopSetup {
     std::vector<ScriptEvent> script;
     // Makes the host once the stage size and device facts are known.
     std::function<std::unique_ptr<FrameHost>(int width, int height)> makeHost;
+    // Runs after the host is gone and before SDL shuts down.
+    std::function<void()> shutdown;
 };
 
 // Runs until the window closes, --frames is reached or the host asks to quit.

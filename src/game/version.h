@@ -1,7 +1,0 @@
-#pragma once
-
-namespace hospital {
-
-const char* gameName();
-
-}  // namespace hospital

@@ -1,0 +1,288 @@
+#include "runtime/assets/art_file.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "runtime/assets/svg_fragment.h"
+#include "runtime/assets/svg_transform.h"
+
+namespace rt {
+namespace {
+
+bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
+
+std::string_view nameOf(const pugi::xml_node& n) { return n.name(); }
+
+std::string serialize(const pugi::xml_node& n) {
+    std::ostringstream out;
+    n.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// The target of a <use>, without its '#'.
+std::string useTarget(const pugi::xml_node& use) {
+    std::string_view href = use.attribute("href").as_string();
+    if (href.empty()) href = use.attribute("xlink:href").as_string();
+    if (!href.empty() && href.front() == '#') href.remove_prefix(1);
+    return std::string(href);
+}
+
+std::optional<int> positiveInt(std::string_view s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size() || v < 1) return std::nullopt;
+    return v;
+}
+
+// "3" or "2-5".
+std::optional<FrameSpan> parseSpan(std::string_view s) {
+    std::size_t dash = s.find('-');
+    std::optional<int> first = positiveInt(s.substr(0, dash));
+    std::optional<int> last = dash == std::string_view::npos ? first : positiveInt(s.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    return FrameSpan{*first, *last};
+}
+
+// Text fit for a quoted attribute value.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string svgMatrix(const Matrix& m) {
+    std::ostringstream out;
+    out.precision(10);
+    out << "matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.tx << ' ' << m.ty << ')';
+    return out.str();
+}
+
+class LineTable {
+public:
+    explicit LineTable(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') breaks_.push_back(static_cast<std::ptrdiff_t>(i));
+    }
+    int lineAt(std::ptrdiff_t offset) const {
+        return 1 + static_cast<int>(std::lower_bound(breaks_.begin(), breaks_.end(), offset) - breaks_.begin());
+    }
+
+private:
+    std::vector<std::ptrdiff_t> breaks_;
+};
+
+class Reader {
+public:
+    Reader(std::string_view text, const std::string& path, ArtFile& out) : path_(path), lines_(text), out_(out) {}
+
+    void read(const pugi::xml_node& root) {
+        if (nameOf(root) != "svg") {
+            problem(root, "the root element is not <svg>");
+            return;
+        }
+        collectDefinitions(root);
+        for (pugi::xml_node n : root.children()) {
+            if (!isElement(n)) continue;
+            if (nameOf(n) == "defs") {
+                for (pugi::xml_node s : n.children("symbol")) readSymbol(s);
+            } else if (nameOf(n) == "symbol" || (nameOf(n) == "g" && n.attribute("id"))) {
+                readSymbol(n);
+            }
+        }
+    }
+
+private:
+    int line(const pugi::xml_node& n) const { return lines_.lineAt(n.offset_debug()); }
+    std::string where(const pugi::xml_node& n) const { return path_ + ":" + std::to_string(line(n)); }
+
+    void problem(const pugi::xml_node& n, const std::string& what) {
+        out_.problems.push_back(where(n) + ": " + what);
+    }
+
+    // The root's namespaces and every definition outside the symbols, shared
+    // by all drawings of the file.
+    void collectDefinitions(const pugi::xml_node& root) {
+        std::string prologue = "<svg";
+        for (pugi::xml_attribute a : root.attributes()) {
+            std::string_view name = a.name();
+            if (name.starts_with("xmlns")) prologue += " " + std::string(name) + "=\"" + escaped(a.value()) + "\"";
+        }
+        prologue += " overflow=\"visible\"><defs>";
+        for (pugi::xpath_node d : root.select_nodes("//*[local-name()='defs']")) {
+            for (pugi::xml_node n : d.node().children()) {
+                if (!isElement(n) || nameOf(n) == "symbol") continue;
+                prologue += serialize(n);
+                if (n.attribute("id")) defIds_.insert(n.attribute("id").value());
+            }
+        }
+        prologue += "</defs>";
+        for (pugi::xml_node s : root.children("style")) prologue += serialize(s);
+        prologue_ = std::make_shared<const std::string>(std::move(prologue));
+    }
+
+    bool isInstanceUse(const pugi::xml_node& n) const {
+        return nameOf(n) == "use" && !defIds_.count(useTarget(n));
+    }
+
+    // Whether the element builds nodes rather than being drawn as it is.
+    bool structural(const pugi::xml_node& n) const { return n.attribute("data-frame") || builds(n); }
+
+    // The same, leaving out the element's own data-frame.
+    bool builds(const pugi::xml_node& n) const {
+        if (isInstanceUse(n)) return true;
+        for (const char* a : {"data-name", "data-class", "data-frames"})
+            if (n.attribute(a)) return true;
+        for (pugi::xml_node c : n.children())
+            if (isElement(c) && structural(c)) return true;
+        return false;
+    }
+
+    Matrix transformOf(const pugi::xml_node& n) {
+        std::optional<Matrix> m = parseSvgTransform(n.attribute("transform").as_string());
+        if (m) return *m;
+        problem(n, "bad transform \"" + std::string(n.attribute("transform").as_string()) + "\"");
+        return {};
+    }
+
+    void readSymbol(const pugi::xml_node& n) {
+        auto def = std::make_shared<SymbolDef>();
+        def->id = n.attribute("id").as_string();
+        if (def->id.empty()) {
+            problem(n, "a symbol without an id");
+            return;
+        }
+        readBody(n, *def);
+        out_.symbols.push_back(std::move(def));
+    }
+
+    // Linkage, frames and parts of a symbol or of a structured group.
+    void readBody(const pugi::xml_node& n, SymbolDef& def) {
+        def.file = path_;
+        def.line = line(n);
+        def.className = n.attribute("data-class").as_string();
+        if (pugi::xml_attribute frames = n.attribute("data-frames")) {
+            std::optional<int> count = positiveInt(frames.value());
+            if (count) def.frames = *count;
+            else problem(n, "bad data-frames \"" + std::string(frames.value()) + "\"");
+        }
+        readParts(n, def, FrameSpan{}, Matrix{}, true);
+    }
+
+    void readParts(const pugi::xml_node& parent, SymbolDef& def, FrameSpan span, const Matrix& place, bool top) {
+        std::string run;
+        int runLine = 0;
+        auto flush = [&] {
+            if (run.empty()) return;
+            def.parts.push_back(drawingPart(std::move(run), span, place, runLine));
+            run.clear();
+        };
+        for (pugi::xml_node c : parent.children()) {
+            if (!isElement(c) || nameOf(c) == "defs") continue;
+            if (c.attribute("data-frame")) {
+                flush();
+                readFrameGroup(c, def, place, top);
+            } else if (structural(c)) {
+                flush();
+                def.parts.push_back(readPart(c, span, place));
+            } else {
+                if (run.empty()) runLine = line(c);
+                run += serialize(c);
+            }
+        }
+        flush();
+    }
+
+    Part drawingPart(std::string body, FrameSpan span, const Matrix& place, int at) {
+        if (place != Matrix{}) body = "<g transform=\"" + svgMatrix(place) + "\">" + body + "</g>";
+        std::string origin = path_ + ":" + std::to_string(at);
+        return Part{.frames = span, .drawing = std::make_shared<SvgFragment>(prologue_, std::move(body), origin),
+                    .line = at};
+    }
+
+    void readFrameGroup(const pugi::xml_node& g, SymbolDef& def, const Matrix& place, bool top) {
+        std::string_view text = g.attribute("data-frame").value();
+        std::optional<FrameSpan> span = parseSpan(text);
+        if (!top || def.frames == 0) {
+            problem(g, "data-frame belongs on a direct child of a symbol with data-frames");
+        } else if (!span) {
+            problem(g, "bad data-frame \"" + std::string(text) + "\"");
+        } else if (span->last > def.frames) {
+            problem(g, "frame " + std::string(text) + " is out of range (the symbol has " +
+                           std::to_string(def.frames) + " frames)");
+        } else {
+            if (pugi::xml_attribute label = g.attribute("data-label"))
+                def.labels.push_back({label.value(), span->first});
+            if (nameOf(g) == "g") readParts(g, def, *span, place * transformOf(g), false);
+            else if (builds(g)) def.parts.push_back(readPart(g, *span, place));
+            else def.parts.push_back(drawingPart(serialize(g), *span, place, line(g)));
+        }
+    }
+
+    Part readPart(const pugi::xml_node& n, FrameSpan span, const Matrix& place) {
+        Part part{.name = n.attribute("data-name").as_string(), .transform = place * transformOf(n), .frames = span,
+                  .line = line(n)};
+        if (isInstanceUse(n)) {
+            part.symbol = useTarget(n);
+            part.transform = part.transform * Matrix{1, 0, 0, 1, n.attribute("x").as_double(), n.attribute("y").as_double()};
+            return part;
+        }
+        auto inner = std::make_shared<SymbolDef>();
+        if (nameOf(n) == "g") {
+            readBody(n, *inner);
+        } else {
+            // A named leaf element: a group holding its own drawing.
+            inner->file = path_;
+            inner->line = part.line;
+            inner->className = n.attribute("data-class").as_string();
+            pugi::xml_document copy;
+            pugi::xml_node leaf = copy.append_copy(n);
+            for (const char* a : {"transform", "data-name", "data-class", "data-frame"}) leaf.remove_attribute(a);
+            inner->parts.push_back(drawingPart(serialize(leaf), FrameSpan{}, Matrix{}, part.line));
+        }
+        part.inner = std::move(inner);
+        return part;
+    }
+
+    const std::string& path_;
+    LineTable lines_;
+    ArtFile& out_;
+    std::shared_ptr<const std::string> prologue_;
+    std::set<std::string> defIds_;
+};
+
+}  // namespace
+
+ArtFile parseArtFile(std::string_view text, const std::string& path) {
+    ArtFile out;
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        LineTable lines(text);
+        out.problems.push_back(path + ":" + std::to_string(lines.lineAt(parsed.offset)) + ": malformed SVG (" +
+                               parsed.description() + ")");
+        return out;
+    }
+    Reader(text, path, out).read(doc.document_element());
+    return out;
+}
+
+ArtFile loadArtFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ArtFile{{}, {path + ": cannot be read"}};
+    std::ostringstream data;
+    data << in.rdbuf();
+    return parseArtFile(data.str(), path);
+}
+
+}  // namespace rt

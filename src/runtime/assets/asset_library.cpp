@@ -1,0 +1,171 @@
+#include "runtime/assets/asset_library.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "runtime/assets/art_file.h"
+#include "runtime/base/trace.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/display/class_registry.h"
+
+namespace rt {
+namespace fs = std::filesystem;
+namespace {
+
+// NAME -> path of every NAME.ext directly in dir.
+std::map<std::string, std::string> filesByName(const fs::path& dir, const std::string& ext) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ext) out[e.path().stem().string()] = e.path().string();
+    return out;
+}
+
+// The pixels of a PNG file as ARGB32, or null.
+std::shared_ptr<BitmapData> readPng(const std::string& path) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    std::shared_ptr<BitmapData> bitmap;
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+        bitmap = std::make_shared<BitmapData>(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
+        cairo_t* cr = cairo_create(bitmap->surface());
+        cairo_set_source_surface(cr, png, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(png);
+    return bitmap;
+}
+
+constexpr std::uint32_t kMissingPictureColor = 0xC0FF00FF;
+constexpr int kMissingPictureSize = 64;
+
+}  // namespace
+
+AssetLibrary::~AssetLibrary() {
+    if (buildsClasses_) ClassRegistry::instance().setBuilder(nullptr);
+}
+
+void AssetLibrary::useForClasses() {
+    ClassRegistry::instance().setBuilder(
+        [this](DisplayObject& instance, const std::string& className) { builder_.buildClass(instance, className); });
+    buildsClasses_ = true;
+}
+
+bool AssetLibrary::load(const std::string& rootDir) {
+    root_ = rootDir;
+    symbols_.clear();
+    pictures_.clear();
+    sounds_.clear();
+    problems_.clear();
+    known_.clear();
+    reported_.clear();
+    pictureCache_.clear();
+    std::error_code ec;
+    if (!fs::is_directory(rootDir, ec)) {
+        addProblem(rootDir + ": the asset folder does not exist");
+        return false;
+    }
+    indexArt((fs::path(rootDir) / "art").string());
+    pictures_ = filesByName(fs::path(rootDir) / "pictures", ".png");
+    sounds_ = filesByName(fs::path(rootDir) / "sounds", ".ogg");
+    return true;
+}
+
+void AssetLibrary::indexArt(const std::string& dir) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& f : files) {
+        ArtFile art = loadArtFile(f);
+        for (const std::string& p : art.problems) addProblem(p);
+        for (const auto& def : art.symbols) addSymbol(def);
+    }
+    std::set<const SymbolDef*> checked;
+    for (const auto& [name, def] : symbols_)
+        if (checked.insert(def.get()).second) checkReferences(*def);
+}
+
+void AssetLibrary::addSymbol(const std::shared_ptr<const SymbolDef>& def) {
+    for (const std::string& name : {def->id, def->className}) {
+        if (name.empty()) continue;
+        auto [it, added] = symbols_.emplace(name, def);
+        if (!added && it->second != def)
+            addProblem(def->where() + ": the name " + name + " is taken (" + it->second->where() + ")");
+    }
+}
+
+void AssetLibrary::checkReferences(const SymbolDef& def) {
+    for (const Part& part : def.parts) {
+        if (!part.symbol.empty() && !hasSymbol(part.symbol))
+            addProblem(def.file + ":" + std::to_string(part.line) + ": unknown symbol " + part.symbol);
+        if (part.inner) checkReferences(*part.inner);
+    }
+}
+
+std::shared_ptr<const SymbolDef> AssetLibrary::symbol(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetLibrary::symbolIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [name, def] : symbols_)
+        if (name == def->id) ids.push_back(name);
+    return ids;
+}
+
+std::string AssetLibrary::picturePath(const std::string& name) const { return lookupFile(pictures_, "picture", name); }
+
+std::string AssetLibrary::soundPath(const std::string& name) const { return lookupFile(sounds_, "sound", name); }
+
+std::string AssetLibrary::lookupFile(const std::map<std::string, std::string>& files, const std::string& kind,
+                                     const std::string& name) const {
+    auto it = files.find(name);
+    if (it != files.end()) return it->second;
+    reportMissing(kind, name);
+    return {};
+}
+
+std::shared_ptr<BitmapData> AssetLibrary::picture(const std::string& name) {
+    auto cached = pictureCache_.find(name);
+    if (cached != pictureCache_.end()) return cached->second;
+    std::shared_ptr<BitmapData> bitmap;
+    std::string path = picturePath(name);
+    if (!path.empty()) {
+        bitmap = readPng(path);
+        if (!bitmap) addProblem(path + ": cannot be read as PNG");
+    }
+    if (!bitmap) bitmap = std::make_shared<BitmapData>(kMissingPictureSize, kMissingPictureSize, kMissingPictureColor);
+    pictureCache_[name] = bitmap;
+    return bitmap;
+}
+
+void AssetLibrary::addProblem(const std::string& problem) {
+    if (!known_.insert(problem).second) return;
+    trace("[assets] " + problem);
+    problems_.push_back(problem);
+}
+
+void AssetLibrary::reportMissing(const std::string& kind, const std::string& name) const {
+    if (reported_.insert(kind + " " + name).second) trace("[assets] missing " + kind + " " + name);
+}
+
+namespace {
+
+// The application's library also builds the artwork of the game's classes.
+class ApplicationLibrary : public AssetLibrary {
+public:
+    ApplicationLibrary() : AssetLibrary(HOSPITAL_ASSETS_DIR) { useForClasses(); }
+};
+
+}  // namespace
+
+AssetLibrary& assets() {
+    static ApplicationLibrary library;
+    return library;
+}
+
+}  // namespace rt

@@ -1,0 +1,48 @@
+#pragma once
+// What the art files declare: symbols, and the parts each is built from.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/base/geom.h"
+#include "runtime/display/movie_clip.h"
+
+namespace rt {
+
+class Art;
+struct SymbolDef;
+
+// Frames a part shows on; {0, 0} is every frame.
+struct FrameSpan {
+    int first = 0;
+    int last = 0;
+    bool always() const { return first == 0; }
+    bool covers(int frame) const { return always() || (frame >= first && frame <= last); }
+    friend bool operator==(const FrameSpan&, const FrameSpan&) = default;
+};
+
+// One child of a symbol, in drawing order: a leaf drawing, an instance of a
+// named symbol, or a structured group inside the file (an inline symbol).
+struct Part {
+    std::string name;                       // instance name (data-name), may be empty
+    Matrix transform;                       // place in the parent (a drawing has its place inside)
+    FrameSpan frames;
+    std::shared_ptr<Art> drawing;           // a leaf drawing, or
+    std::string symbol;                     // the name of the symbol used, or
+    std::shared_ptr<const SymbolDef> inner; // a group defined in place
+    int line = 0;
+};
+
+struct SymbolDef {
+    std::string id;         // its library name; empty for an inline group
+    std::string className;  // qualified class linkage (data-class), may be empty
+    int frames = 0;         // 0: not a timeline; N: a clip of N frames
+    std::vector<FrameLabel> labels;
+    std::vector<Part> parts;
+    std::string file;
+    int line = 0;
+
+    std::string where() const { return file + ":" + std::to_string(line); }
+};
+
+}  // namespace rt

@@ -1,0 +1,387 @@
+#include "runtime/render/renderer.h"
+
+#include <cmath>
+#include <optional>
+
+#include "runtime/display/container.h"
+#include "runtime/render/blur.h"
+#include "runtime/render/color_transform.h"
+#include "runtime/render/composite.h"
+
+namespace rt {
+namespace {
+
+struct DrawState {
+    Matrix matrix;          // the node's local coordinates to device pixels
+    ColorTransform color;   // the node's and everything's above, alpha included
+    bool inGroup = false;   // drawing into a group of its own, where erasing works
+};
+
+ColorTransform ownColor(const DisplayObject& node) {
+    ColorTransform c = node.colorTransform();
+    c.alphaMultiplier *= node.alpha();
+    return c;
+}
+
+bool transparent(const ColorTransform& c) { return c.alphaMultiplier <= 0 && c.alphaOffset <= 0; }
+
+bool hasChildren(const DisplayObject& node) {
+    const DisplayObjectContainer* c = node.asContainer();
+    return c && c->numChildren() > 0;
+}
+
+cairo_operator_t operatorOf(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+        case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+        case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+        case BlendMode::Normal:
+        case BlendMode::Layer: break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+// A device rectangle in whole pixels: r within the current clip, rounded out.
+Rect clippedPixels(cairo_t* cr, const Rect& r) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    const double l = std::floor(std::max(r.left(), x1)), t = std::floor(std::max(r.top(), y1));
+    const double rr = std::ceil(std::min(r.right(), x2)), b = std::ceil(std::min(r.bottom(), y2));
+    return rr > l && b > t ? Rect{l, t, rr - l, b - t} : Rect{};
+}
+
+void clipTo(cairo_t* cr, const Rect& r) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+}
+
+// One walk of a tree onto one context, whose transform stays the identity:
+// every drawing is placed with its own device matrix.
+class TreeWalker {
+public:
+    // `depth`: the scratch surfaces below it are in use by the walks that made this one.
+    TreeWalker(cairo_t* cr, RasterCache& rasters, GroupCache& groups, ScratchSurfaces& scratch,
+               const Matrix& deviceFromRoot, std::size_t depth = 0)
+        : cr_(cr), rasters_(rasters), groups_(groups), scratch_(scratch), deviceFromRoot_(deviceFromRoot),
+          depth_(depth) {}
+
+    // The surface still has to be cleared over `area` (to opaque black or to
+    // transparent). The first drawing does it, or stands in for it when it
+    // covers the whole area anyway (a floor's background, a night sheet).
+    void owesClear(const Rect& area, bool toBlack) { clear_ = PendingClear{area, toBlack}; }
+    // Settles a clear that no drawing took over.
+    void finish() { settleClear(); }
+
+    // A child under its parent's state: its own transform, alpha and colour applied.
+    void drawChild(const DisplayObject& node, const DrawState& parent) {
+        if (!node.visible() || node.isMask()) return;
+        DrawState s{parent.matrix * node.matrix(), parent.color.concat(ownColor(node)), parent.inGroup};
+        if (transparent(s.color)) return;
+        drawAs(node, s);
+    }
+
+    // The node with its state already worked out.
+    void drawAs(const DisplayObject& node, const DrawState& s) {
+        if (node.mask())
+            drawMasked(node, s);
+        else
+            drawUnmasked(node, s);
+    }
+
+private:
+    void drawUnmasked(const DisplayObject& node, const DrawState& s) {
+        if ((node.cacheAsBitmap() || !node.filters().empty()) && drawCached(node, s)) return;
+        drawUncached(node, s);
+    }
+
+    void drawUncached(const DisplayObject& node, const DrawState& s) {
+        const bool grouped = node.blendMode() != BlendMode::Normal && hasChildren(node);
+        if (grouped)
+            drawGroup(node, s);
+        else
+            drawPlain(node, s, operatorOf(node.blendMode()));
+    }
+
+    // The node's content, then its children, within its scroll rectangle.
+    void drawPlain(const DisplayObject& node, const DrawState& s, cairo_operator_t op) {
+        if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return;  // erasing needs a group to erase from
+        const auto& scroll = node.scrollRect();
+        if (scroll) {
+            cairo_save(cr_);
+            clipToQuad(s.matrix, *scroll);
+            ++clipDepth_;
+        }
+        drawContent(node, s, op);
+        if (const DisplayObjectContainer* c = node.asContainer())
+            for (const NodePtr& child : c->children()) drawChild(*child, s);
+        if (scroll) {
+            cairo_restore(cr_);
+            --clipDepth_;
+        }
+    }
+
+    // The subtree composited as one: its children blend with each other first.
+    void drawGroup(const DisplayObject& node, const DrawState& s) {
+        const cairo_operator_t op = operatorOf(node.blendMode());
+        if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return;
+        const Rect area = clippedPixels(cr_, node.boundsUnder(s.matrix, true));
+        if (area.isEmpty()) return;
+        const ColorSplit split = splitColor(s.color);
+        cairo_surface_t* group = offscreen(depth_, area, [&](TreeWalker& inner, const Matrix& shift) {
+            inner.drawPlain(node, {shift * s.matrix, split.tint, true}, CAIRO_OPERATOR_OVER);
+        });
+        if (!group) return;
+        settleClear();
+        cairo_save(cr_);
+        clipTo(cr_, area);
+        cairo_set_source_surface(cr_, group, area.x, area.y);
+        cairo_set_operator(cr_, op);
+        cairo_paint_with_alpha(cr_, split.alpha);
+        cairo_restore(cr_);
+    }
+
+    // The node drawn, then kept only where its mask draws.
+    void drawMasked(const DisplayObject& node, const DrawState& s) {
+        const Rect area = clippedPixels(cr_, node.boundsUnder(s.matrix, true));
+        if (area.isEmpty()) return;
+        cairo_surface_t* content = offscreen(depth_, area, [&](TreeWalker& inner, const Matrix& shift) {
+            inner.drawUnmasked(node, {shift * s.matrix, s.color, s.inGroup});
+        });
+        const DisplayObject& mask = *node.mask();
+        const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix() : Matrix{};
+        cairo_surface_t* shape = offscreen(depth_ + 1, area, [&](TreeWalker& inner, const Matrix& shift) {
+            inner.drawAs(mask, {shift * deviceFromRoot_ * maskParent * mask.matrix(), {}, false});
+        });
+        if (!content || !shape) return;
+        settleClear();
+        cairo_save(cr_);
+        clipTo(cr_, area);
+        cairo_set_source_surface(cr_, content, area.x, area.y);
+        cairo_mask_surface(cr_, shape, area.x, area.y);
+        cairo_restore(cr_);
+    }
+
+    // Draws into a cleared scratch surface standing for the device pixels of
+    // `area`: `draw` gets a walker onto it and the shift from device pixels to
+    // its pixels. Returns the surface (its pixel (0, 0) is the area's top
+    // left), or null when memory runs out.
+    template <class Draw>
+    cairo_surface_t* offscreen(std::size_t depth, const Rect& area, Draw&& draw) {
+        cairo_surface_t* surface = scratch_.at(depth, static_cast<int>(area.width), static_cast<int>(area.height));
+        if (!surface) return nullptr;
+        CairoPtr cr(cairo_create(surface));
+        clipTo(cr.get(), {0, 0, area.width, area.height});
+        const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
+        TreeWalker inner(cr.get(), rasters_, groups_, scratch_, shift * deviceFromRoot_, depth + 1);
+        inner.owesClear({0, 0, area.width, area.height}, false);
+        draw(inner, shift);
+        inner.finish();
+        cairo_surface_flush(surface);
+        return surface;
+    }
+
+    // The subtree from its kept raster (cache as bitmap, filters). False when
+    // it is too large to keep: it is then drawn directly, without filters.
+    bool drawCached(const DisplayObject& node, const DrawState& s) {
+        const RasterScale scale = RasterScale::of(s.matrix);
+        GroupKey key = GroupKey::of(node, scale);
+        const Raster* raster = groups_.find(node, key);
+        if (!raster) {
+            Rect local = node.boundsUnder(Matrix{}, true);
+            if (const auto& scroll = node.scrollRect()) local = intersect(local, *scroll);
+            if (local.isEmpty() || scale.isEmpty()) return true;
+            Raster r = rasterise(local, scale, kMaxRasterPixels, [&](cairo_t* cr, const Matrix& pixelFromLocal) {
+                const Matrix pixelFromDevice = pixelFromLocal * s.matrix.inverted();
+                TreeWalker inner(cr, rasters_, groups_, scratch_, pixelFromDevice * deviceFromRoot_, depth_);
+                inner.drawUncached(node, {pixelFromLocal, {}, true});
+            });
+            if (!r.surface) return false;
+            for (const Filter& f : node.filters()) applyBlur(r, f, scale);
+            raster = groups_.store(node, std::move(key), std::move(r));
+        }
+        const cairo_operator_t op = operatorOf(node.blendMode());
+        if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return true;
+        paintSurface(raster->surface.get(), rasterToDevice(s.matrix, scale, *raster), s.color, {.op = op});
+        return true;
+    }
+
+    static Rect intersect(const Rect& a, const Rect& b) {
+        const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
+        const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+        return r > l && bt > t ? Rect{l, t, r - l, bt - t} : Rect{};
+    }
+
+    // Blur sizes are in the node's units, so they follow the node's scale.
+    static void applyBlur(Raster& r, const Filter& f, RasterScale scale) {
+        Blurred b = blurSurface(r.surface.get(), f.blurX * std::fabs(scale.sx), f.blurY * std::fabs(scale.sy), f.quality);
+        if (!b.surface) return;
+        r.surface = std::move(b.surface);
+        r.x -= b.padX;
+        r.y -= b.padY;
+    }
+
+    // --- one drawing helper per kind of content
+
+    void drawContent(const DisplayObject& node, const DrawState& s, cairo_operator_t op) {
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node))
+            drawBitmap(*bitmap, s, op);
+        else if (node.content())
+            drawArt(node.content(), s, op);
+    }
+
+    void drawBitmap(const Bitmap& bitmap, const DrawState& s, cairo_operator_t op) {
+        if (const auto& data = bitmap.bitmapData())
+            paintSurface(data->surface(), s.matrix, s.color, {.op = op, .smooth = bitmap.smoothing(), .clampEdges = true});
+    }
+
+    void drawArt(const std::shared_ptr<Art>& art, const DrawState& s, cairo_operator_t op) {
+        const RasterScale scale = RasterScale::of(s.matrix);
+        bool tooLarge = false;
+        if (const Raster* r = rasters_.get(art, scale, &tooLarge))
+            paintSurface(r->surface.get(), rasterToDevice(s.matrix, scale, *r), s.color, {.op = op});
+        else if (tooLarge)
+            paintVectors(*art, s, op);
+    }
+
+    // Art too large to keep as a raster, painted straight through its transform.
+    void paintVectors(const Art& art, const DrawState& s, cairo_operator_t op) {
+        settleClear();
+        cairo_save(cr_);
+        cairo_push_group(cr_);
+        cairo_matrix_t m = toCairo(s.matrix);
+        cairo_set_matrix(cr_, &m);
+        art.paint(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_pop_group_to_source(cr_);
+        cairo_set_operator(cr_, op);
+        cairo_paint_with_alpha(cr_, splitColor(s.color).alpha);
+        cairo_restore(cr_);
+    }
+
+    // `style` gives everything but the alpha, which comes from the colour.
+    void paintSurface(cairo_surface_t* surface, const Matrix& deviceFromSurface, const ColorTransform& color,
+                      CompositeStyle style) {
+        const ColorSplit split = splitColor(color);
+        SurfacePtr tinted;
+        if (!split.tint.isIdentity() && (tinted = copySurface(surface))) {
+            applyColorTransform(tinted.get(), split.tint);
+            surface = tinted.get();
+        }
+        style.alpha = split.alpha;
+        if (takesOverClear(surface, deviceFromSurface, style))
+            style.op = CAIRO_OPERATOR_SOURCE;
+        else
+            settleClear();
+        compositeSurface(cr_, surface, deviceFromSurface, style);
+    }
+
+    // Whether drawing surface copied over the owed clear's area gives what
+    // clearing and then drawing would.
+    bool takesOverClear(cairo_surface_t* surface, const Matrix& m, const CompositeStyle& style) {
+        if (!clear_ || clipDepth_ > 0 || style.op != CAIRO_OPERATOR_OVER || style.alpha < 1 || !isTranslationOnly(m))
+            return false;
+        if (clear_->toBlack && cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24) return false;
+        const double x = std::round(m.tx), y = std::round(m.ty);
+        const Rect& a = clear_->area;
+        const bool covers = x <= a.left() && y <= a.top() && x + cairo_image_surface_get_width(surface) >= a.right() &&
+                            y + cairo_image_surface_get_height(surface) >= a.bottom();
+        if (covers) clear_.reset();
+        return covers;
+    }
+
+    void settleClear() {
+        if (!clear_) return;
+        cairo_save(cr_);
+        cairo_reset_clip(cr_);
+        clipTo(cr_, clear_->area);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr_, 0, 0, 0, clear_->toBlack ? 1 : 0);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        clear_.reset();
+    }
+
+    // Clips to a local rectangle seen through m (a rectangle again unless m turns).
+    void clipToQuad(const Matrix& m, const Rect& r) {
+        const Point corners[4] = {m.apply({r.left(), r.top()}), m.apply({r.right(), r.top()}),
+                                  m.apply({r.right(), r.bottom()}), m.apply({r.left(), r.bottom()})};
+        cairo_new_path(cr_);
+        for (const Point& p : corners) cairo_line_to(cr_, p.x, p.y);
+        cairo_close_path(cr_);
+        cairo_clip(cr_);
+    }
+
+    cairo_t* cr_;
+    RasterCache& rasters_;
+    GroupCache& groups_;
+    ScratchSurfaces& scratch_;
+    Matrix deviceFromRoot_;
+    std::size_t depth_;
+    struct PendingClear {
+        Rect area;
+        bool toBlack;
+    };
+    std::optional<PendingClear> clear_;
+    int clipDepth_ = 0;  // scroll rectangles clipping the drawing now
+};
+
+}  // namespace
+
+void CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target) {
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    if (&root == lastRoot_ && target == lastTarget_ && w == lastWidth_ && h == lastHeight_ &&
+        root.subtreeRevision() == lastRevision_) {
+        ++framesSkipped_;
+        return;
+    }
+    {
+        CairoPtr cr(cairo_create(target));
+        TreeWalker walker(cr.get(), rasters_, groups_, scratch_, Matrix{});
+        walker.owesClear({0, 0, double(w), double(h)}, true);
+        const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
+        walker.drawChild(root, {parent, {}, false});
+        walker.finish();
+    }
+    cairo_surface_flush(target);
+    lastRoot_ = &root;
+    lastTarget_ = target;
+    lastWidth_ = w;
+    lastHeight_ = h;
+    lastRevision_ = root.subtreeRevision();
+    ++framesDrawn_;
+    endFrame();
+}
+
+void CairoRenderer::draw(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal) {
+    if (target == lastTarget_) lastTarget_ = nullptr;  // its next frame is drawn in full
+    {
+        CairoPtr cr(cairo_create(target));
+        TreeWalker walker(cr.get(), rasters_, groups_, scratch_, deviceFromLocal * node.concatenatedMatrix().inverted());
+        walker.drawAs(node, {deviceFromLocal, {}, false});
+    }
+    cairo_surface_flush(target);
+    endFrame();
+}
+
+void CairoRenderer::endFrame() {
+    rasters_.endFrame();
+    groups_.endFrame();
+}
+
+std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, int width, int height, const Matrix& matrix) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto data = std::make_shared<BitmapData>(width, height);
+    CairoRenderer().draw(node, data->surface(), matrix);
+    return data;
+}
+
+std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, double scale) {
+    const Matrix scaling{scale, 0, 0, scale, 0, 0};
+    const Rect b = node.boundsUnder(scaling, true);
+    if (b.isEmpty()) return nullptr;
+    const double left = std::floor(b.left()), top = std::floor(b.top());
+    const int w = static_cast<int>(std::ceil(b.right()) - left), h = static_cast<int>(std::ceil(b.bottom()) - top);
+    return drawToBitmap(node, w, h, Matrix{1, 0, 0, 1, -left, -top} * scaling);
+}
+
+}  // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+// Colour transforms applied to the pixels of a surface.
+#include <cairo.h>
+
+#include "runtime/display/display_object.h"
+
+namespace rt {
+
+// Applies ct in place to a premultiplied ARGB32 surface: each channel of the
+// straight colour becomes channel * multiplier + offset, clamped to 0..255.
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct);
+
+// Splits ct into what compositing applies (an alpha) and what must be applied
+// to the pixels first (`tint`, the identity when nothing is left).
+struct ColorSplit {
+    double alpha = 1;
+    ColorTransform tint;
+};
+ColorSplit splitColor(const ColorTransform& ct);
+
+}  // namespace rt

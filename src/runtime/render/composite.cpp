@@ -1,0 +1,55 @@
+#include "runtime/render/composite.h"
+
+#include <cmath>
+
+#include "runtime/render/surface.h"
+
+namespace rt {
+namespace {
+
+constexpr double kLinearEps = 1e-6;
+
+bool near(double v, double target) { return std::fabs(v - target) < kLinearEps; }
+
+}  // namespace
+
+bool isTranslationOnly(const Matrix& m) { return near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0); }
+
+void compositeSurface(cairo_t* cr, cairo_surface_t* src, const Matrix& deviceFromSurface,
+                      const CompositeStyle& style) {
+    if (style.alpha <= 0) return;
+    cairo_save(cr);
+    cairo_set_operator(cr, style.op);
+    if (isTranslationOnly(deviceFromSurface)) {
+        cairo_set_source_surface(cr, src, std::round(deviceFromSurface.tx), std::round(deviceFromSurface.ty));
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    } else {
+        Matrix inverse = deviceFromSurface.inverted();
+        if (inverse.determinant() == 0) {
+            cairo_restore(cr);
+            return;
+        }
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(src);
+        cairo_matrix_t cm = toCairo(inverse);
+        cairo_pattern_set_matrix(pattern, &cm);
+        cairo_pattern_set_filter(pattern, style.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr, pattern);
+        cairo_pattern_destroy(pattern);
+        if (style.clampEdges) {
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            const double w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+            const Point corners[4] = {deviceFromSurface.apply({0, 0}), deviceFromSurface.apply({w, 0}),
+                                      deviceFromSurface.apply({w, h}), deviceFromSurface.apply({0, h})};
+            for (const Point& p : corners) cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+        }
+    }
+    if (style.alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, style.alpha);
+    cairo_restore(cr);
+}
+
+}  // namespace rt

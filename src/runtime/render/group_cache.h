@@ -1,0 +1,53 @@
+#pragma once
+// Rasters of whole subtrees: nodes drawn cached as a bitmap and nodes with
+// filters. A node's raster is kept while nothing inside it changes; moving the
+// node, or changing its alpha, colour or blend, reuses it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/display/display_object.h"
+#include "runtime/render/raster.h"
+
+namespace rt {
+
+// What a subtree raster depends on.
+struct GroupKey {
+    std::uint64_t contentStamp = 0;  // the node's own art and its children's revisions
+    RasterScale scale;
+    std::vector<Filter> filters;
+    std::optional<Rect> scrollRect;
+
+    static GroupKey of(const DisplayObject& node, RasterScale scale);
+    friend bool operator==(const GroupKey&, const GroupKey&) = default;
+};
+
+class GroupCache {
+public:
+    static constexpr std::uint64_t kKeepFrames = 48;
+
+    // The kept raster of node when its key is unchanged, else null.
+    const Raster* find(const DisplayObject& node, const GroupKey& key);
+    // Keeps a raster for node (nodes not held by a shared pointer are not kept).
+    const Raster* store(const DisplayObject& node, GroupKey key, Raster raster);
+    void endFrame();
+
+    // How many subtree rasters were drawn (tests, the benchmark).
+    std::uint64_t redraws() const { return redraws_; }
+
+private:
+    struct Entry {
+        std::weak_ptr<const DisplayObject> node;
+        GroupKey key;
+        Raster raster;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<const DisplayObject*, Entry> entries_;
+    Raster scratch_;  // the raster of a node that cannot be kept, until the next store
+    std::uint64_t frame_ = 0;
+    std::uint64_t redraws_ = 0;
+};
+
+}  // namespace rt

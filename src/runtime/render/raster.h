@@ -1,0 +1,52 @@
+#pragma once
+// Rasters: drawings painted into surfaces at a device scale, and the mapping
+// that puts them back on the device.
+#include <cstdint>
+#include <functional>
+
+#include "runtime/base/geom.h"
+#include "runtime/display/art.h"
+#include "runtime/render/surface.h"
+
+namespace rt {
+
+// A surface with a pixel offset: its pixel (0, 0) lies at (x, y) of the
+// scaled frame it was drawn in.
+struct Raster {
+    SurfacePtr surface;
+    int x = 0;
+    int y = 0;
+
+    int width() const { return surface ? cairo_image_surface_get_width(surface.get()) : 0; }
+    int height() const { return surface ? cairo_image_surface_get_height(surface.get()) : 0; }
+};
+
+// The scale part of a device transform that drawings are rasterised at: the
+// signed axis scales when the transform has no rotation or skew, otherwise the
+// lengths of its axes (the compositor then turns the raster bilinearly).
+struct RasterScale {
+    double sx = 1;
+    double sy = 1;
+
+    static RasterScale of(const Matrix& deviceMatrix);
+    bool isEmpty() const { return sx == 0 || sy == 0; }
+    Matrix matrix() const { return {sx, 0, 0, sy, 0, 0}; }
+    friend bool operator==(const RasterScale&, const RasterScale&) = default;
+};
+
+// Rasters larger than this are not made; their drawings are painted as vectors.
+inline constexpr std::int64_t kMaxRasterPixels = std::int64_t{64} << 20;
+
+// Paints a drawing whose local bounds are `bounds` into a raster at scale.
+// `paint` gets a context with the identity transform and the matrix from local
+// coordinates to the raster's pixels. Empty when nothing would be drawn or the
+// raster would hold more than `maxPixels`.
+using RasterPainter = std::function<void(cairo_t* cr, const Matrix& pixelFromLocal)>;
+Raster rasterise(const Rect& bounds, RasterScale scale, std::int64_t maxPixels, const RasterPainter& paint);
+Raster rasterise(const Art& art, RasterScale scale, std::int64_t maxPixels = kMaxRasterPixels);
+
+// Maps the pixels of a raster made at `scale` to the device, for a node whose
+// full transform is `deviceMatrix`.
+Matrix rasterToDevice(const Matrix& deviceMatrix, RasterScale scale, const Raster& raster);
+
+}  // namespace rt

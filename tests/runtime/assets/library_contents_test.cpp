@@ -1,0 +1,81 @@
+// The shipped library: every symbol builds without a problem on every frame,
+// and the sample symbols draw and behave as their files say.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "runtime/assets/asset_library.h"
+#include "runtime/base/trace.h"
+#include "runtime/display/class_registry.h"
+#include "runtime/display/movie_clip.h"
+#include "runtime/render/renderer.h"
+
+namespace rt {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The class the sample desk is linked to.
+class SampleDesk : public MovieClip {
+public:
+    void onConstructed() override {
+        for (const char* name : {"drawer", "lamp1", "sign"}) found += getChildByName(name) ? 1 : 0;
+    }
+    int found = 0;
+};
+
+// Shows every frame of every clip in the tree once, depth first.
+void visitEveryFrame(DisplayObject& node) {
+    auto* clip = dynamic_cast<MovieClip*>(&node);
+    int frames = clip ? clip->totalFrames() : 1;
+    for (int f = 1; f <= frames; ++f) {
+        if (clip) clip->gotoAndStop(f);
+        if (DisplayObjectContainer* c = node.asContainer())
+            for (const NodePtr& child : std::vector<NodePtr>(c->children())) visitEveryFrame(*child);
+    }
+}
+
+class LibraryContents : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ClassRegistry::instance().add<SampleDesk>("samples.SampleDesk"); }
+    void SetUp() override { library.useForClasses(); }
+
+    AssetLibrary library{HOSPITAL_ASSETS_DIR};
+};
+
+TEST_F(LibraryContents, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
+    TraceCapture trace;
+    ASSERT_FALSE(library.symbolIds().empty());
+    for (const std::string& id : library.symbolIds()) {
+        SCOPED_TRACE(id);
+        NodePtr node = library.instantiate(id);
+        visitEveryFrame(*node);
+        EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
+    }
+    EXPECT_THAT(library.problems(), IsEmpty());
+    for (const std::string& line : trace.lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(LibraryContents, TheSampleLampIsDarkOffAndBrightOn) {
+    auto lamp = nodeAs<MovieClip>(library.instantiate("SampleLamp"));
+    ASSERT_TRUE(lamp);
+    auto bulbAt = [&](const std::string& label) {
+        lamp->gotoAndStop(label);
+        std::shared_ptr<BitmapData> shot = drawToBitmap(*lamp, 200, 200, Matrix{1, 0, 0, 1, 100, 0});
+        return shot->getPixel32(100, 76);
+    };
+    EXPECT_EQ(bulbAt("off"), 0xFFE9E2C8u);
+    EXPECT_EQ(bulbAt("on"), 0xFFFFE66Bu);
+}
+
+TEST_F(LibraryContents, TheSampleDeskIsItsClassWithItsPartsInPlace) {
+    auto desk = nodeAs<SampleDesk>(library.instantiate("SampleDesk"));
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->found, 3);
+    auto sign = desk->getChildByNameAs<MovieClip>("sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->totalFrames(), 3) << "one frame per language";
+    EXPECT_EQ(desk->getChildByNameAs<MovieClip>("drawer")->totalFrames(), 2);
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/base/trace.h"
+#include "runtime/display/movie_clip.h"
+#include "runtime/display/stage.h"
+
+namespace {
+
+using rt::MovieClip;
+using rt::Sprite;
+
+std::shared_ptr<MovieClip> clipOf(int frames, const std::string& name = "clip") {
+    auto c = std::make_shared<MovieClip>();
+    c->setName(name);
+    c->setTotalFrames(frames);
+    return c;
+}
+
+std::shared_ptr<Sprite> named(const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    return s;
+}
+
+std::vector<std::string> childNames(const rt::DisplayObjectContainer& c) {
+    std::vector<std::string> out;
+    for (const auto& child : c.children()) out.push_back(child->name());
+    return out;
+}
+
+class Timeline : public ::testing::Test {
+protected:
+    // One displayed frame.
+    void frame() { stage->advanceFrame(); }
+    std::vector<int> framesOver(MovieClip& clip, int n) {
+        std::vector<int> seen;
+        for (int i = 0; i < n; ++i) {
+            frame();
+            seen.push_back(clip.currentFrame());
+        }
+        return seen;
+    }
+
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(100, 100);
+    std::vector<std::string> log;
+};
+
+TEST_F(Timeline, PlaysOneFramePerDisplayedFrameAndWrapsOnOrOffStage) {
+    auto offStage = clipOf(3);
+    auto onStage = stage->addChild(clipOf(3));
+    // The first displayed frame enters frame 1; then one frame each.
+    EXPECT_EQ(framesOver(*offStage, 5), (std::vector<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(onStage->currentFrame(), 2);
+    offStage->stop();
+    EXPECT_EQ(framesOver(*offStage, 2), (std::vector<int>{2, 2}));
+    auto single = clipOf(1);
+    int entries = 0;
+    single->addFrameScript(1, [&] { ++entries; });
+    framesOver(*single, 3);
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Timeline, GoToByNumberOrLabelNextPrevAndLabels) {
+    rt::TraceCapture traces;
+    auto clip = clipOf(10);
+    clip->addFrameLabel(4, "open");
+    clip->addFrameLabel(8, "close");
+    clip->gotoAndStop("open");
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clip->currentFrameLabel(), "open");
+    clip->nextFrame();
+    EXPECT_EQ(clip->currentFrame(), 5);
+    EXPECT_EQ(clip->currentLabel(), "open");
+    EXPECT_EQ(clip->currentFrameLabel(), "");
+    clip->gotoAndPlay("close");
+    EXPECT_TRUE(clip->isPlaying());
+    clip->gotoAndStop(10);
+    clip->nextFrame();  // no wrap
+    EXPECT_EQ(clip->currentFrame(), 10);
+    clip->gotoAndStop(1);
+    clip->prevFrame();
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->currentLabel(), "");
+    clip->gotoAndStop("nowhere");  // unknown label: nothing changes
+    clip->gotoAndStop(99);         // clamped to the last frame
+    EXPECT_EQ(clip->currentFrame(), 10);
+    EXPECT_EQ(traces.lines().size(), 2u);
+}
+
+TEST_F(Timeline, FrameChildrenAppearPersistAndLeaveInDepthOrder) {
+    auto clip = clipOf(5);
+    auto always = named("always");
+    auto middle = named("middle");
+    auto top = named("top");
+    clip->addTimelineChild(always, 1, 5, 1);
+    clip->addTimelineChild(top, 2, 3, 9);
+    clip->addTimelineChild(middle, 3, 4, 5);
+    clip->addChild(named("code"));  // added by code: above the timeline's
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"always", "code"}));
+    clip->gotoAndStop(2);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"always", "top", "code"}));
+    always->setX(42);
+    clip->gotoAndStop(3);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"always", "middle", "top", "code"}));
+    clip->gotoAndStop(4);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"always", "middle", "code"}));
+    clip->gotoAndStop(1);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"always", "code"}));
+    EXPECT_EQ(always->x(), 42);  // the same instance all along
+}
+
+TEST_F(Timeline, AChildClipRestartsEachTimeItsFrameIsEnteredAnew) {
+    auto parent = clipOf(4, "parent");
+    auto burst = clipOf(6, "burst");
+    parent->addTimelineChild(burst, 2, 3, 1);
+    parent->gotoAndStop(2);
+    EXPECT_EQ(burst->currentFrame(), 1);
+    EXPECT_TRUE(burst->isPlaying());
+    framesOver(*burst, 3);  // the restart counts as the frame it is shown in
+    EXPECT_EQ(burst->currentFrame(), 3);
+    burst->stop();
+    parent->gotoAndStop(3);  // still within the span: left alone
+    EXPECT_EQ(burst->currentFrame(), 3);
+    EXPECT_FALSE(burst->isPlaying());
+    parent->gotoAndStop(4);
+    EXPECT_EQ(burst->parent(), nullptr);
+    parent->gotoAndStop(2);
+    EXPECT_EQ(burst->currentFrame(), 1);
+    EXPECT_TRUE(burst->isPlaying());
+}
+
+TEST_F(Timeline, OneShotAnimationSendsItsOwnerBackFromItsLastFrame) {
+    // rest on frame 1, the animation on frame 2; the animation's last frame stops it and returns the owner.
+    auto owner = clipOf(2, "owner");
+    auto anim = clipOf(3, "anim");
+    owner->addFrameScript(1, [&] { owner->stop(); });
+    owner->addTimelineChild(anim, 2, 2, 1);
+    anim->addFrameScript(3, [&] {
+        anim->stop();
+        owner->gotoAndStop(1);
+    });
+    frame();
+    for (int round = 0; round < 2; ++round) {
+        owner->gotoAndStop(2);
+        std::vector<int> seen = framesOver(*anim, 3);
+        EXPECT_EQ(seen, (std::vector<int>{1, 2, 3})) << round;
+        EXPECT_EQ(owner->currentFrame(), 1);
+        EXPECT_EQ(anim->parent(), nullptr);
+    }
+}
+
+TEST_F(Timeline, FrameScriptsRunOnPlayAndGoToAlsoOnTheLastFrame) {
+    auto clip = clipOf(3);
+    for (int f = 1; f <= 3; ++f) clip->addFrameScript(f, [this, f] { log.push_back("script" + std::to_string(f)); });
+    framesOver(*clip, 3);  // 1 (entered), 2, 3
+    clip->gotoAndStop(1);
+    clip->gotoAndStop(1);  // already there: no script
+    clip->gotoAndPlay(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"script1", "script2", "script3", "script1", "script3"}));
+}
+
+TEST_F(Timeline, AGoToInsideAFrameScriptRunsTheTargetScriptAfterIt) {
+    auto clip = clipOf(5);
+    clip->addFrameScript(2, [&] {
+        clip->gotoAndStop(4);
+        log.push_back("2 now at " + std::to_string(clip->currentFrame()));
+    });
+    clip->addFrameScript(4, [&] { log.push_back("4"); });
+    clip->gotoAndPlay(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"2 now at 4", "4"}));
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(Timeline, ScriptsThatKeepChangingTheFrameAreStopped) {
+    rt::TraceCapture traces;
+    auto clip = clipOf(2);
+    clip->addFrameScript(1, [&] { clip->gotoAndStop(2); });
+    clip->addFrameScript(2, [&] { clip->gotoAndStop(1); });
+    frame();
+    EXPECT_TRUE(traces.contains("keep changing the frame"));
+}
+
+TEST_F(Timeline, AGoToFromInputIsShownBeforeTheClipMovesOn) {
+    auto clip = stage->addChild(clipOf(5));
+    clip->graphics().beginFill(0);
+    clip->graphics().drawRect(0, 0, 50, 50);
+    clip->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) { clip->gotoAndPlay(3); });
+    frame();
+    stage->pointer({rt::PointerInput::Phase::Down, 5, 5, -1});
+    EXPECT_EQ(framesOver(*clip, 2), (std::vector<int>{3, 4}));
+}
+
+TEST_F(Timeline, ATimelineChildTakenOutByCodeLeavesTheTimeline) {
+    auto clip = clipOf(3);
+    auto item = named("item");
+    clip->addTimelineChild(item, 1, 3, 1);
+    auto hand = named("hand");
+    hand->addChild(item);
+    clip->gotoAndStop(3);
+    clip->gotoAndStop(1);
+    EXPECT_EQ(item->parent(), hand.get());
+}
+
+TEST_F(Timeline, WithinAFrameInputThenFrameEventsThenTimeline) {
+    auto clip = stage->addChild(clipOf(3));
+    clip->graphics().beginFill(0);
+    clip->graphics().drawRect(0, 0, 50, 50);
+    clip->addEventListener(rt::MouseEvent::MOUSE_DOWN, [&](rt::Event&) { log.push_back("input"); });
+    clip->addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) {
+        log.push_back("enterFrame at " + std::to_string(clip->currentFrame()));
+    });
+    clip->addFrameScript(2, [&] { log.push_back("script2"); });
+    frame();
+    log.clear();
+    stage->pointer({rt::PointerInput::Phase::Down, 5, 5, -1});
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "enterFrame at 1", "script2"}));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The pieces under the tree walk: rasterising art, compositing, blurring.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "pixels.h"
+#include "runtime/render/blur.h"
+#include "runtime/render/composite.h"
+#include "runtime/render/raster_cache.h"
+
+namespace rt {
+namespace {
+
+using test::Argb;
+using test::pixelAt;
+using test::RectArt;
+
+TEST(RasterScale, SignedAxesWithoutRotationAxisLengthsWith) {
+    EXPECT_EQ((RasterScale{2, -3}), RasterScale::of({2, 0, 0, -3, 50, 60}));
+    const double c = std::cos(0.5), s = std::sin(0.5);
+    RasterScale rotated = RasterScale::of({2 * c, 2 * s, -3 * s, 3 * c, 0, 0});
+    EXPECT_NEAR(rotated.sx, 2, 1e-6);
+    EXPECT_NEAR(rotated.sy, 3, 1e-6);
+}
+
+TEST(Rasterise, PaintsAtScaleWithItsOffset) {
+    RectArt art({-2, -3, 4, 6}, 1, 0, 0, 0.5);
+    Raster r = rasterise(art, {2, 2});
+    ASSERT_TRUE(r.surface);
+    EXPECT_EQ(-4, r.x);
+    EXPECT_EQ(-6, r.y);
+    EXPECT_EQ(8, r.width());
+    EXPECT_EQ(12, r.height());
+    EXPECT_EQ((Argb{128, 128, 0, 0}), pixelAt(r.surface.get(), 0, 0));
+    EXPECT_EQ((Argb{128, 128, 0, 0}), pixelAt(r.surface.get(), 7, 11));
+}
+
+TEST(Rasterise, OpaqueDrawingsBecomeOpaqueSurfaces) {
+    RectArt whole({0, 0, 4, 4}, 1, 0, 0), partial({0, 0, 3.5, 4}, 1, 0, 0);
+    Raster r = rasterise(whole, {1, 1});
+    EXPECT_EQ(CAIRO_FORMAT_RGB24, cairo_image_surface_get_format(r.surface.get()));
+    EXPECT_EQ(test::kRed, pixelAt(r.surface.get(), 3, 3));
+    Raster p = rasterise(partial, {1, 1});
+    EXPECT_EQ(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_format(p.surface.get()));
+    EXPECT_EQ(128, pixelAt(p.surface.get(), 3, 0).a);
+}
+
+TEST(Rasterise, NothingForEmptyArtZeroScaleOrTooManyPixels) {
+    RectArt empty({0, 0, 0, 10}, 1, 0, 0), big({0, 0, 100, 100}, 1, 0, 0);
+    EXPECT_FALSE(rasterise(empty, {1, 1}, kMaxRasterPixels).surface);
+    EXPECT_FALSE(rasterise(big, {0, 1}, kMaxRasterPixels).surface);
+    EXPECT_FALSE(rasterise(big, {1, 1}, 100 * 100 - 1).surface);
+    EXPECT_TRUE(rasterise(big, {1, 1}, 100 * 100 + 1).surface);
+}
+
+TEST(RasterCache, RedrawsOnScaleOrVersionChangeOnly) {
+    auto art = std::make_shared<RectArt>(Rect{0, 0, 10, 10}, 0, 1, 0);
+    RasterCache cache;
+    const Raster* first = cache.get(art, {1, 1});
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, cache.get(art, {1, 1}));
+    EXPECT_EQ(1, art->paints);
+
+    cache.get(art, {2, 2});
+    EXPECT_EQ(2, art->paints);
+    cache.get(art, {1, 1});
+    EXPECT_EQ(2, art->paints) << "each scale keeps its own raster";
+
+    art->resize({0, 0, 20, 10});
+    const Raster* resized = cache.get(art, {1, 1});
+    EXPECT_EQ(3, art->paints);
+    EXPECT_EQ(20, resized->width());
+    EXPECT_EQ(3u, cache.rasterisations());
+}
+
+TEST(RasterCache, ReportsTooLargeArtAndDropsUnusedEntries) {
+    auto huge = std::make_shared<RectArt>(Rect{0, 0, 1e5, 1e5}, 0, 1, 0);
+    RasterCache cache;
+    bool tooLarge = false;
+    EXPECT_EQ(nullptr, cache.get(huge, {1, 1}, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+
+    auto kept = std::make_shared<RectArt>(Rect{0, 0, 4, 4}, 0, 1, 0);
+    cache.get(kept, {1, 1});
+    huge.reset();
+    cache.endFrame();
+    EXPECT_EQ(1u, cache.size()) << "the entry of a destroyed art goes at once";
+    for (std::uint64_t i = 0; i <= RasterCache::kKeepFrames; ++i) cache.endFrame();
+    EXPECT_EQ(0u, cache.size());
+}
+
+TEST(Composite, TranslationSnapsToWholePixels) {
+    auto target = test::stageSurface(8, 8);
+    RectArt art({0, 0, 2, 2}, 0, 0, 1);
+    Raster r = rasterise(art, {1, 1}, kMaxRasterPixels);
+    CairoPtr cr(cairo_create(target.get()));
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 3.4, 2.6}, {1, 1}, r));
+    EXPECT_EQ(test::kBlue, pixelAt(target.get(), 3, 3));
+    EXPECT_EQ(test::kBlue, pixelAt(target.get(), 4, 4));
+    EXPECT_EQ(test::kClear, pixelAt(target.get(), 5, 4));
+    EXPECT_EQ(test::kClear, pixelAt(target.get(), 3, 2));
+}
+
+TEST(Composite, RotationFiltersBilinearlyAndAlphaAndOperatorsApply) {
+    auto target = test::stageSurface(16, 16);
+    RectArt art({-4, -4, 8, 8}, 1, 1, 1);
+    Raster r = rasterise(art, {1, 1}, kMaxRasterPixels);
+    CairoPtr cr(cairo_create(target.get()));
+    const double c = std::cos(M_PI / 4), s = std::sin(M_PI / 4);
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({c, s, -s, c, 8, 8}, {1, 1}, r), {.alpha = 0.5});
+    EXPECT_TRUE(test::near(Argb{128, 128, 128, 128}, pixelAt(target.get(), 8, 8)));
+    EXPECT_TRUE(test::near(Argb{128, 128, 128, 128}, pixelAt(target.get(), 8, 4))) << "the diamond reaches up";
+    EXPECT_EQ(test::kClear, pixelAt(target.get(), 3, 3)) << "the corner stays outside";
+
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 8, 8}, {1, 1}, r),
+                     {.op = CAIRO_OPERATOR_DEST_OUT});
+    EXPECT_EQ(test::kClear, pixelAt(target.get(), 8, 8));
+}
+
+TEST(Blur, SpreadsOpaquePixelsKeepingTheirSum) {
+    auto src = test::stageSurface(9, 9);
+    {
+        CairoPtr cr(cairo_create(src.get()));
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        cairo_rectangle(cr.get(), 4, 4, 1, 1);
+        cairo_fill(cr.get());
+    }
+    Blurred b = blurSurface(src.get(), 3, 3, 1);
+    ASSERT_TRUE(b.surface);
+    EXPECT_EQ(1, b.padX);
+    EXPECT_EQ(1, b.padY);
+    EXPECT_EQ(11, cairo_image_surface_get_width(b.surface.get()));
+    int sum = 0;
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 11; ++x) sum += pixelAt(b.surface.get(), x, y).a;
+    EXPECT_NEAR(255, sum, 12);
+    const Argb centre = pixelAt(b.surface.get(), 5, 5);
+    EXPECT_EQ(pixelAt(b.surface.get(), 4, 6), centre) << "a 3-wide box spreads evenly";
+    EXPECT_EQ(test::kClear, pixelAt(b.surface.get(), 7, 5));
+    EXPECT_NEAR(255 / 9, centre.a, 1);
+}
+
+TEST(Blur, WidthOneLeavesAxisSharp) {
+    auto src = test::stageSurface(5, 5);
+    {
+        CairoPtr cr(cairo_create(src.get()));
+        cairo_set_source_rgb(cr.get(), 1, 0, 0);
+        cairo_rectangle(cr.get(), 2, 2, 1, 1);
+        cairo_fill(cr.get());
+    }
+    Blurred b = blurSurface(src.get(), 1, 4, 3);
+    EXPECT_EQ(0, b.padX);
+    EXPECT_EQ(6, b.padY);
+    EXPECT_EQ(test::kClear, pixelAt(b.surface.get(), 1, 8));
+    EXPECT_GT(pixelAt(b.surface.get(), 2, 8).a, 0);
+}
+
+}  // namespace
+}  // namespace rt

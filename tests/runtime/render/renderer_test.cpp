@@ -1,0 +1,306 @@
+// Pixel tests of the tree walk on a 64 x 64 stage (cleared to opaque black).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "pixels.h"
+#include "runtime/base/trace.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/display/container.h"
+#include "runtime/display/shape.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/text_field.h"
+#include "runtime/render/png.h"
+#include "runtime/render/renderer.h"
+#include "runtime/render/svg_art.h"
+
+namespace rt {
+namespace {
+
+using test::Argb;
+
+constexpr Argb kBlack{255, 0, 0, 0};
+
+std::shared_ptr<Shape> box(std::uint32_t color, double x, double y, double w, double h, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(x, y, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    Argb at(int x, int y) {
+        renderer.render(*stage, target.get());
+        return test::pixelAt(target.get(), x, y);
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(64, 64);
+    SurfacePtr target = test::stageSurface();
+    CairoRenderer renderer;
+};
+
+TEST_F(RendererTest, NestedTransformsPlaceContent) {
+    auto outer = stage->addChild(std::make_shared<Sprite>());
+    outer->setPosition(10, 10);
+    outer->setScale(2);
+    auto inner = outer->addChild(box(0xff0000, 0, 0, 5, 5));
+    inner->setX(3);
+    EXPECT_EQ(test::kRed, at(16, 10));
+    EXPECT_EQ(test::kRed, at(25, 19));
+    EXPECT_EQ(kBlack, at(15, 10));
+    EXPECT_EQ(kBlack, at(26, 19));
+
+    outer->setRotation(90);  // (x, y) -> (-y, x): the box now spans x 0..10, y 16..26
+    EXPECT_EQ(test::kRed, at(5, 20));
+    EXPECT_EQ(kBlack, at(16, 10));
+}
+
+TEST_F(RendererTest, AlphaMultipliesDownTheTree) {
+    auto outer = stage->addChild(std::make_shared<Sprite>());
+    outer->setAlpha(0.5);
+    auto inner = outer->addChild(box(0xffffff, 0, 0, 32, 32));
+    inner->setAlpha(0.5);
+    stage->addChild(box(0xffffff, 32, 0, 32, 32, 0.5));
+    EXPECT_TRUE(test::near(Argb{255, 64, 64, 64}, at(10, 10)));
+    EXPECT_TRUE(test::near(Argb{255, 128, 128, 128}, at(40, 10)));
+}
+
+TEST_F(RendererTest, HiddenAndFullyTransparentNodesAreNotDrawn) {
+    stage->addChild(box(0xff0000, 0, 0, 64, 64))->setVisible(false);
+    auto parent = stage->addChild(std::make_shared<Sprite>());
+    parent->setAlpha(0);
+    parent->addChild(box(0x00ff00, 0, 0, 64, 64));
+    EXPECT_EQ(kBlack, at(10, 10));
+}
+
+TEST_F(RendererTest, EachFrameStartsFromBlackWhateverCoversIt) {
+    auto cover = stage->addChild(box(0xff0000, 0, 0, 64, 64));
+    EXPECT_EQ(test::kRed, at(40, 40));
+    cover->graphics().clear();
+    cover->graphics().beginFill(0xffffff, 0.5);
+    cover->graphics().drawRect(0, 0, 64, 64);
+    EXPECT_TRUE(test::near(Argb{255, 128, 128, 128}, at(40, 40))) << "a translucent cover lies over black";
+
+    auto clipped = stage->addChild(std::make_shared<Sprite>());
+    clipped->addChild(box(0x0000ff, 0, 0, 64, 64));
+    clipped->setScrollRect(Rect{0, 0, 32, 32});
+    cover->setVisible(false);
+    EXPECT_EQ(test::kBlue, at(10, 10));
+    EXPECT_EQ(kBlack, at(40, 40)) << "an opaque cover clipped smaller does not stand in for the clear";
+}
+
+TEST_F(RendererTest, EraseInsideALayerWipesTheGroupOnly) {
+    stage->addChild(box(0x0000ff, 0, 0, 64, 64));
+    auto night = stage->addChild(std::make_shared<Sprite>());
+    night->setBlendMode(BlendMode::Layer);
+    night->addChild(box(0xff0000, 0, 0, 64, 64));
+    auto patch = night->addChild(box(0xffffff, 20, 20, 10, 10));
+    patch->setBlendMode(BlendMode::Erase);
+    EXPECT_EQ(test::kBlue, at(25, 25)) << "the group is wiped where the patch lies, showing what is below";
+    EXPECT_EQ(test::kRed, at(10, 10));
+
+    patch->setAlpha(0.5);
+    EXPECT_TRUE(test::near(Argb{255, 128, 0, 127}, at(25, 25))) << "a half-opaque patch wipes half";
+
+    patch->setVisible(false);
+    EXPECT_EQ(test::kRed, at(25, 25));
+
+    patch->setVisible(true);
+    patch->setAlpha(1);
+    night->setBlendMode(BlendMode::Normal);
+    EXPECT_EQ(test::kRed, at(25, 25)) << "outside a layer, erasing does nothing";
+}
+
+TEST_F(RendererTest, MaskClipsToItsShapeAndIsNotDrawnItself) {
+    auto content = stage->addChild(box(0xff0000, 0, 0, 64, 64));
+    auto mask = stage->addChild(std::make_shared<Shape>());
+    mask->graphics().beginFill(0x00ff00);
+    mask->graphics().drawCircle(32, 32, 10);
+    content->setMask(mask);
+    EXPECT_EQ(test::kRed, at(32, 32));
+    EXPECT_EQ(test::kRed, at(32, 24));
+    EXPECT_EQ(kBlack, at(23, 23)) << "inside the circle's bounds but off its shape";
+    EXPECT_EQ(kBlack, at(5, 5));
+
+    mask->setX(20);  // the mask follows its own place in the tree
+    EXPECT_EQ(test::kRed, at(52, 32));
+    EXPECT_EQ(kBlack, at(32, 32));
+}
+
+TEST_F(RendererTest, ScrollRectClipsAndScrolls) {
+    auto view = stage->addChild(std::make_shared<Sprite>());
+    view->addChild(box(0x0000ff, 0, 0, 200, 200));
+    view->addChild(box(0x00ff00, 40, 40, 4, 4));
+    view->setPosition(5, 5);
+    view->setScrollRect(Rect{40, 40, 20, 20});
+    EXPECT_EQ(test::kGreen, at(5, 5)) << "the rectangle's corner shows at the origin";
+    EXPECT_EQ(test::kBlue, at(24, 24));
+    EXPECT_EQ(kBlack, at(25, 25));
+    EXPECT_EQ(kBlack, at(4, 10));
+}
+
+TEST_F(RendererTest, ColourTransformsTintAndOffset) {
+    auto tinted = stage->addChild(box(0xffffff, 0, 0, 32, 32));
+    tinted->setColorTransform(ColorTransform::tint(0x00ff00));
+    auto parent = stage->addChild(std::make_shared<Sprite>());
+    parent->setColorTransform({0.5, 1, 1, 1, 0, 0, 100, 0});
+    parent->addChild(box(0xff0000, 32, 0, 32, 32));
+    EXPECT_EQ(test::kGreen, at(10, 10));
+    EXPECT_TRUE(test::near(Argb{255, 128, 0, 100}, at(40, 10))) << "a parent's transform reaches its children";
+}
+
+TEST_F(RendererTest, MultiplyAndAddBlendWithWhatIsBelow) {
+    stage->addChild(box(0x808080, 0, 0, 64, 64));
+    stage->addChild(box(0xff0000, 0, 0, 32, 32))->setBlendMode(BlendMode::Multiply);
+    stage->addChild(box(0x0000ff, 32, 0, 32, 32))->setBlendMode(BlendMode::Add);
+    EXPECT_TRUE(test::near(Argb{255, 128, 0, 0}, at(10, 10)));
+    EXPECT_TRUE(test::near(Argb{255, 128, 128, 255}, at(40, 10)));
+}
+
+TEST_F(RendererTest, ArtIsRasterisedAgainOnScaleChangeNotOnMove) {
+    auto piece = stage->addChild(box(0xff0000, 0, 0, 10, 10));
+    at(0, 0);
+    const auto first = renderer.rasters().rasterisations();
+    piece->setPosition(20.3, 17.8);
+    EXPECT_EQ(test::kRed, at(20, 18));
+    EXPECT_EQ(first, renderer.rasters().rasterisations());
+    piece->setRotation(30);
+    at(0, 0);
+    EXPECT_EQ(first, renderer.rasters().rasterisations()) << "turning reuses the raster";
+    piece->setScale(2);
+    at(0, 0);
+    EXPECT_EQ(first + 1, renderer.rasters().rasterisations());
+    piece->graphics().drawRect(0, 0, 1, 1);
+    at(0, 0);
+    EXPECT_EQ(first + 2, renderer.rasters().rasterisations()) << "changed art is drawn anew";
+}
+
+TEST_F(RendererTest, CloseUpsStaySharp) {
+    auto eye = stage->addChild(std::make_shared<Shape>());
+    eye->graphics().beginFill(0xffffff);
+    eye->graphics().drawCircle(5, 5, 5);
+    eye->setScale(5.6);  // a circle of radius 28 centred at (31, 28): row 28 spans x 3 to 59
+    eye->setX(3);
+    // The edge pixels are nearly covered and their neighbours fully: crisp, not a magnified blur.
+    EXPECT_EQ(kBlack, at(2, 28));
+    EXPECT_GT(at(3, 28).r, 230);
+    EXPECT_EQ(test::kWhite, at(4, 28));
+    EXPECT_EQ(test::kWhite, at(57, 28));
+    EXPECT_GT(at(58, 28).r, 230);
+    EXPECT_EQ(kBlack, at(59, 28));
+}
+
+TEST_F(RendererTest, UnchangedFramesAreSkipped) {
+    auto piece = stage->addChild(box(0xff0000, 0, 0, 10, 10));
+    at(0, 0);
+    at(0, 0);
+    EXPECT_EQ(1u, renderer.framesDrawn());
+    EXPECT_EQ(1u, renderer.framesSkipped());
+    piece->setX(5);
+    EXPECT_EQ(test::kRed, at(14, 5));
+    EXPECT_EQ(2u, renderer.framesDrawn());
+    SurfacePtr other = test::stageSurface();
+    renderer.render(*stage, other.get());
+    EXPECT_EQ(3u, renderer.framesDrawn()) << "another target is drawn in full";
+}
+
+TEST_F(RendererTest, CacheAsBitmapKeepsTheSubtreeUntilItChanges) {
+    auto group = stage->addChild(std::make_shared<Sprite>());
+    group->setCacheAsBitmap(true);
+    auto part = group->addChild(box(0x00ff00, 0, 0, 8, 8));
+    EXPECT_EQ(test::kGreen, at(4, 4));
+    EXPECT_EQ(1u, renderer.groups().redraws());
+    group->setPosition(30, 30);
+    group->setAlpha(0.5);
+    EXPECT_TRUE(test::near(Argb{255, 0, 128, 0}, at(34, 34)));
+    EXPECT_EQ(1u, renderer.groups().redraws()) << "moving and fading reuse the kept raster";
+    part->setX(10);
+    EXPECT_TRUE(test::near(Argb{255, 0, 128, 0}, at(44, 34)));
+    EXPECT_EQ(2u, renderer.groups().redraws());
+    group->addChild(box(0xff0000, 0, 0, 2, 2));
+    EXPECT_TRUE(test::near(Argb{255, 128, 0, 0}, at(30, 30)));
+    EXPECT_EQ(3u, renderer.groups().redraws());
+}
+
+TEST_F(RendererTest, BlurSoftensEdgesOnTheCachedSurface) {
+    auto puff = stage->addChild(box(0xffffff, 20, 20, 24, 24));
+    EXPECT_EQ(test::kWhite, at(20, 32));
+    puff->setFilters({BlurFilter{8, 8, 3}});
+    const Argb edge = at(20, 32), inside = at(32, 32), outside = at(14, 32);
+    EXPECT_GT(edge.r, 60);
+    EXPECT_LT(edge.r, 200);
+    EXPECT_TRUE(test::near(test::kWhite, inside));
+    EXPECT_GT(outside.r, 0) << "the blur spreads past the shape";
+}
+
+TEST_F(RendererTest, BitmapsDrawTheirPixels) {
+    auto data = std::make_shared<BitmapData>(2, 2, 0xffff0000);
+    data->setPixel32(1, 1, 0xff0000ff);
+    auto bitmap = stage->addChild(std::make_shared<Bitmap>(data, true));
+    bitmap->setPosition(10, 10);
+    bitmap->setScale(4);
+    EXPECT_EQ(test::kRed, at(10, 10));
+    EXPECT_EQ(test::kBlue, at(17, 17));
+    bitmap->setSmoothing(false);
+    EXPECT_EQ(test::kRed, at(13, 13)) << "unsmoothed pixels stay square";
+}
+
+TEST_F(RendererTest, TextIsDrawnWithCjkAndColourEmoji) {
+    auto text = stage->addChild(std::make_shared<TextField>());
+    TextFormat format;
+    format.size = 20;
+    format.color = 0xffffff;
+    text->setFormat(format);
+    text->setBoxSize(64, 64);
+    text->setText("治疗😀");
+    at(0, 0);
+    int inked = 0, coloured = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            Argb p = test::pixelAt(target.get(), x, y);
+            inked += p.r > 0;
+            coloured += p.r != p.g || p.g != p.b;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_GT(coloured, 30) << "the emoji keeps its own colours";
+}
+
+TEST_F(RendererTest, UnreadableSvgDrawsNothing) {
+    TraceCapture trace;
+    auto node = stage->addChild(std::make_shared<Sprite>());
+    node->setContent(SvgArt::fromData("<svg", "ghost_art"));
+    stage->addChild(box(0xff0000, 0, 0, 4, 4));
+    EXPECT_EQ(test::kRed, at(1, 1));
+    EXPECT_TRUE(trace.contains("ghost_art"));
+}
+
+TEST(DrawToBitmap, SnapshotsASubtreeAtAScaleAndSavesIt) {
+    auto group = std::make_shared<Sprite>();
+    group->setPosition(100, 100);  // its own transform is left out
+    group->addChild(box(0xff0000, -2, -2, 4, 4));
+    group->addChild(box(0x0000ff, 2, -2, 2, 2));
+    auto snapshot = drawToBitmap(*group, 2);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(12, snapshot->width());
+    EXPECT_EQ(8, snapshot->height());
+    EXPECT_EQ(0xffff0000u, snapshot->getPixel32(0, 7));
+    EXPECT_EQ(0xff0000ffu, snapshot->getPixel32(11, 0));
+    EXPECT_EQ(0u, snapshot->getPixel32(11, 7));
+
+    const auto path = std::filesystem::temp_directory_path() / "rt_render_snapshot.png";
+    ASSERT_TRUE(savePng(snapshot->surface(), path.string()));
+    SurfacePtr back(cairo_image_surface_create_from_png(path.string().c_str()));
+    EXPECT_EQ(test::kRed, test::pixelAt(back.get(), 0, 7));
+    std::filesystem::remove(path);
+
+    TraceCapture trace;
+    EXPECT_FALSE(savePng(snapshot->surface(), "/nonexistent/dir/x.png"));
+    EXPECT_TRUE(trace.contains("/nonexistent/dir/x.png"));
+    EXPECT_EQ(nullptr, drawToBitmap(Sprite(), 1)) << "nothing drawn, no bitmap";
+}
+
+}  // namespace
+}  // namespace rt
