@@ -1,20 +1,11 @@
 #include "runtime/app/input_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "runtime/base/parse.h"
+
 namespace rt {
-namespace {
-
-template <class T>
-bool num(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-}  // namespace
-
 ScriptResult parseInputScript(const std::string& text) {
     ScriptResult r;
     std::istringstream in(text);
@@ -35,7 +26,7 @@ ScriptResult parseInputScript(const std::string& text) {
         };
         ScriptEvent e;
         e.line = lineNo;
-        if (!num(w[0], e.frame) || e.frame < 1) return fail("a line starts with a frame number from 1 on");
+        if (!parseNumber(w[0], e.frame) || e.frame < 1) return fail("a line starts with a frame number from 1 on");
         if (e.frame < lastFrame) return fail("frame numbers must not go down");
         lastFrame = e.frame;
         if (w.size() < 2) return fail("an event name must follow the frame");
@@ -45,10 +36,10 @@ ScriptResult parseInputScript(const std::string& text) {
                      : kind == "move" ? ScriptEvent::Type::Move
                                       : ScriptEvent::Type::Up;
             if (w.size() < 4 || w.size() > 5) return fail(kind + " needs X Y and an optional ID");
-            if (!num(w[2], e.x) || !num(w[3], e.y) || !std::isfinite(e.x) || !std::isfinite(e.y))
+            if (!parseNumber(w[2], e.x) || !parseNumber(w[3], e.y) || !std::isfinite(e.x) || !std::isfinite(e.y))
                 return fail("X and Y must be numbers");
             if (w.size() == 5 && w[4] != "mouse") {
-                if (!num(w[4], e.finger) || e.finger < 0) return fail("ID is 'mouse' or a finger number from 0 on");
+                if (!parseNumber(w[4], e.finger) || e.finger < 0) return fail("ID is 'mouse' or a finger number from 0 on");
             }
         } else if (kind == "key") {
             if (w.size() != 3 || (w[2] != "back" && w[2] != "home")) return fail("key needs 'back' or 'home'");
@@ -57,7 +48,7 @@ ScriptResult parseInputScript(const std::string& text) {
             if (w.size() != 2) return fail(kind + " takes no arguments");
             e.type = kind == "deactivate" ? ScriptEvent::Type::Deactivate : ScriptEvent::Type::Activate;
         } else if (kind == "resize") {
-            if (w.size() != 4 || !num(w[2], e.width) || !num(w[3], e.height) || e.width < 0 || e.height < 0 ||
+            if (w.size() != 4 || !parseNumber(w[2], e.width) || !parseNumber(w[3], e.height) || e.width < 0 || e.height < 0 ||
                 e.width > 16384 || e.height > 16384)
                 return fail("resize needs a width and a height");
             e.type = ScriptEvent::Type::Resize;

@@ -12,6 +12,7 @@
 #include "runtime/base/device.h"
 #include "runtime/base/random.h"
 #include "runtime/base/trace.h"
+#include "runtime/render/png.h"
 
 namespace rt {
 namespace {
@@ -91,16 +92,6 @@ void pointScale(SDL_Window* w, double& sx, double& sy) {
 }
 
 }  // namespace
-
-bool writePng(cairo_surface_t* surface, const std::string& path) {
-    cairo_surface_flush(surface);
-    cairo_status_t st = cairo_surface_write_to_png(surface, path.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) {
-        trace("[runtime] cannot write screenshot " + path + ": " + cairo_status_to_string(st));
-        return false;
-    }
-    return true;
-}
 
 int runLoop(LoopSetup setup) {
     const Options& o = setup.options;
@@ -254,14 +245,14 @@ int runLoop(LoopSetup setup) {
         for (const auto& s : o.screenshotsAt) shotNow = shotNow || s.frame == frame;
         if (screen.window || shotNow) host->render(screen.surface);
         for (const auto& s : o.screenshotsAt)
-            if (s.frame == frame) shotsOk = writePng(screen.surface, s.path) && shotsOk;
-        if (last && o.screenshot) shotsOk = writePng(screen.surface, *o.screenshot) && shotsOk;
+            if (s.frame == frame) shotsOk = savePng(screen.surface, s.path) && shotsOk;
+        if (last && o.screenshot) shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
         if (screen.window) screen.present();
         if (host->quitRequested()) quit = true;
     }
     if (o.screenshot && frame == 0) {
         host->render(screen.surface);
-        shotsOk = writePng(screen.surface, *o.screenshot) && shotsOk;
+        shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
     }
     host.reset();
     if (setup.shutdown) setup.shutdown();

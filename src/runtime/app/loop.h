@@ -23,7 +23,4 @@ struct LoopSetup {
 // Returns the process exit code.
 int runLoop(LoopSetup setup);
 
-// Writes an ARGB32 surface as PNG; false (with a trace line) on failure.
-bool writePng(cairo_surface_t* surface, const std::string& path);
-
 }  // namespace rt

@@ -1,15 +1,9 @@
 #include "runtime/app/options.h"
 
-#include <charconv>
+#include "runtime/base/parse.h"
 
 namespace rt {
 namespace {
-
-template <class T>
-bool parseNumber(const std::string& s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
 
 bool parseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
