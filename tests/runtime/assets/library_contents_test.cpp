@@ -1,5 +1,6 @@
-// The shipped library: every symbol builds without a problem on every frame,
-// and the sample symbols draw and behave as their files say.
+// The sample library (fixture/): every symbol builds without a problem on
+// every frame, and the samples draw and behave as their files say. The game's
+// own library is checked the same way by the game's tests, with its classes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     static void SetUpTestSuite() { ClassRegistry::instance().add<SampleDesk>("samples.SampleDesk"); }
     void SetUp() override { library.useForClasses(); }
 
-    AssetLibrary library{HOSPITAL_ASSETS_DIR};
+    AssetLibrary library{std::string(HOSPITAL_SOURCE_DIR) + "/tests/runtime/assets/fixture"};
 };
 
 TEST_F(LibraryContents, EverySymbolBuildsOnEveryFrameWithoutAProblem) {

@@ -1,0 +1,26 @@
+#include "game/Classes.h"
+
+#include "game/Linkage.h"
+#include "game/MainApplication.h"
+#include "game/clips/ClipScripts.h"
+#include "game/ui/ButtonWechat.h"
+#include "game/ui/CrossPromo.h"
+#include "game/ui/LaunchScreen.h"
+#include "game/ui/Loading.h"
+#include "game/ui/StartScene.h"
+#include "game/ui/WechatInfo.h"
+
+namespace hospital {
+
+void registerClasses() {
+    clips::registerClipScripts();
+    link<MainApplication>(MainApplication::CLASS_NAME);
+    link<ui::LaunchScreen>(ui::LaunchScreen::CLASS_NAME);
+    link<ui::Loading>(ui::Loading::CLASS_NAME);
+    link<ui::StartScene>(ui::StartScene::CLASS_NAME);
+    link<ui::CrossPromo>(ui::CrossPromo::CLASS_NAME);
+    link<ui::ButtonWechat>(ui::ButtonWechat::CLASS_NAME);
+    link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
+}
+
+}  // namespace hospital
