@@ -248,6 +248,7 @@ int runLoop(LoopSetup setup) {
             if (s.frame == frame) shotsOk = savePng(screen.surface, s.path) && shotsOk;
         if (last && o.screenshot) shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
         if (screen.window) screen.present();
+        flushTrace();  // a run that is killed keeps its trace
         if (host->quitRequested()) quit = true;
     }
     if (o.screenshot && frame == 0) {

@@ -9,19 +9,9 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/base/trace.h"
 #include "runtime/display/movie_clip.h"
+#include "support/every_frame.h"
 
 namespace {
-
-// Shows every frame of every clip in the tree once, depth first.
-void visitEveryFrame(rt::DisplayObject& node) {
-    auto* clip = dynamic_cast<rt::MovieClip*>(&node);
-    const int frames = clip ? clip->totalFrames() : 1;
-    for (int f = 1; f <= frames; ++f) {
-        if (clip) clip->gotoAndStop(f);
-        if (rt::DisplayObjectContainer* c = node.asContainer())
-            for (const rt::NodePtr& child : std::vector<rt::NodePtr>(c->children())) visitEveryFrame(*child);
-    }
-}
 
 TEST(GameLibrary, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
     hospital::registerClasses();
@@ -32,7 +22,7 @@ TEST(GameLibrary, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
     for (const std::string& id : library.symbolIds()) {
         SCOPED_TRACE(id);
         rt::NodePtr node = library.instantiate(id);
-        visitEveryFrame(*node);
+        testsupport::visitEveryFrame(*node);
         EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
     }
     EXPECT_THAT(library.problems(), ::testing::IsEmpty());

@@ -8,6 +8,7 @@
 #include "runtime/base/trace.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/movie_clip.h"
+#include "support/every_frame.h"
 
 namespace hospital::test {
 namespace {
@@ -95,17 +96,6 @@ TEST_F(ClipScripts, ALanguageTextStandsOnTheFrameOfTheLanguage) {
     vo::GameData::lang = saved;
 }
 
-// Shows every frame of every clip in the tree once, depth first.
-void visitEveryFrame(rt::DisplayObject& node) {
-    auto* clip = dynamic_cast<rt::MovieClip*>(&node);
-    const int frames = clip ? clip->totalFrames() : 1;
-    for (int f = 1; f <= frames; ++f) {
-        if (clip) clip->gotoAndStop(f);
-        if (rt::DisplayObjectContainer* c = node.asContainer())
-            for (const rt::NodePtr& child : std::vector<rt::NodePtr>(c->children())) visitEveryFrame(*child);
-    }
-}
-
 TEST_F(ClipScripts, TheShellArtworkBuildsOnEveryFrameWithoutAProblem) {
     for (const char* symbol :
          {"MainApplication", "TPL_CLICK_EFFECT", "LaunchScreen", "Loading", "StartScene", "CrossPromo", "WechatInfo",
@@ -114,7 +104,7 @@ TEST_F(ClipScripts, TheShellArtworkBuildsOnEveryFrameWithoutAProblem) {
         SCOPED_TRACE(symbol);
         ASSERT_TRUE(library.hasSymbol(symbol));
         rt::NodePtr node = library.instantiate(symbol);
-        visitEveryFrame(*node);
+        testsupport::visitEveryFrame(*node);
         EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
     }
     std::vector<std::string> ours;

@@ -9,6 +9,7 @@
 #include "runtime/display/class_registry.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/render/renderer.h"
+#include "support/every_frame.h"
 
 namespace rt {
 namespace {
@@ -24,17 +25,6 @@ public:
     int found = 0;
 };
 
-// Shows every frame of every clip in the tree once, depth first.
-void visitEveryFrame(DisplayObject& node) {
-    auto* clip = dynamic_cast<MovieClip*>(&node);
-    int frames = clip ? clip->totalFrames() : 1;
-    for (int f = 1; f <= frames; ++f) {
-        if (clip) clip->gotoAndStop(f);
-        if (DisplayObjectContainer* c = node.asContainer())
-            for (const NodePtr& child : std::vector<NodePtr>(c->children())) visitEveryFrame(*child);
-    }
-}
-
 class LibraryContents : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ClassRegistry::instance().add<SampleDesk>("samples.SampleDesk"); }
@@ -49,7 +39,7 @@ TEST_F(LibraryContents, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
     for (const std::string& id : library.symbolIds()) {
         SCOPED_TRACE(id);
         NodePtr node = library.instantiate(id);
-        visitEveryFrame(*node);
+        testsupport::visitEveryFrame(*node);
         EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
     }
     EXPECT_THAT(library.problems(), IsEmpty());
