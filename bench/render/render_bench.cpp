@@ -119,7 +119,7 @@ void flatten(const DisplayObject& node, const Matrix& parent, double alpha, Rast
         if (const Raster* r = cache.get(art, scale)) {
             const cairo_operator_t op =
                 node.blendMode() == BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER;
-            ops.push_back({FlatOp::Surface, r->surface.get(), rasterToDevice(m, scale, *r), {alpha, op, true}});
+            ops.push_back({FlatOp::Surface, r->surface.get(), rasterToDevice(m, *r), {alpha, op, true}});
         }
     }
     if (const DisplayObjectContainer* c = node.asContainer())

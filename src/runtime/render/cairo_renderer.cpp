@@ -71,6 +71,10 @@ public:
     void owesClear(const Rect& area, bool toBlack) { clear_ = PendingClear{area, toBlack}; }
     // Settles a clear that no drawing took over.
     void finish() { settleClear(); }
+    // This walk draws a subtree raster, which may serve a single frame: turned
+    // art is painted as vectors rather than rasterised unturned and then
+    // resampled (sharper, and no raster is kept for a scale seen once).
+    void drawIntoSubtreeRaster() { intoSubtreeRaster_ = true; }
 
     // A child under its parent's state: its own transform, alpha and colour applied.
     void drawChild(const DisplayObject& node, const DrawState& parent) {
@@ -173,6 +177,7 @@ private:
         clipTo(cr.get(), {0, 0, area.width, area.height});
         const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
         TreeWalker inner(cr.get(), rasters_, groups_, scratch_, shift * deviceFromRoot_, depth + 1);
+        inner.intoSubtreeRaster_ = intoSubtreeRaster_;
         inner.owesClear({0, 0, area.width, area.height}, false);
         draw(inner, shift);
         inner.finish();
@@ -183,25 +188,34 @@ private:
     // The subtree from its kept raster (cache as bitmap, filters). False when
     // it is too large to keep: it is then drawn directly, without filters.
     bool drawCached(const DisplayObject& node, const DrawState& s) {
-        const RasterScale scale = RasterScale::of(s.matrix);
-        GroupKey key = GroupKey::of(node, scale);
-        const Raster* raster = groups_.find(node, key);
+        const Matrix frame = linearPart(s.matrix);
+        GroupKey key = GroupKey::of(node);
+        const Raster* raster = groups_.find(node, key, frame);
         if (!raster) {
-            Rect local = node.boundsUnder(Matrix{}, true);
-            if (const auto& scroll = node.scrollRect()) local = intersect(local, *scroll);
-            if (local.isEmpty() || scale.isEmpty()) return true;
-            Raster r = rasterise(local, scale, kMaxRasterPixels, [&](cairo_t* cr, const Matrix& pixelFromLocal) {
+            // Drawn in `frame`, so that while the node keeps its frame the raster
+            // goes down on whole pixels. Blurs run along the node's own axes: a
+            // filtered subtree is drawn and blurred unturned, then turned.
+            const auto& filters = node.filters();
+            const RasterScale scale = RasterScale::ofAxes(frame);
+            const Matrix drawnIn = filters.empty() ? frame : scale.matrix();
+            Rect area = node.boundsUnder(drawnIn, true);
+            if (const auto& scroll = node.scrollRect()) area = intersect(area, drawnIn.mapRect(*scroll));
+            if (area.isEmpty() || frame.determinant() == 0) return true;
+            Raster r = rasterise(area, drawnIn, kMaxRasterPixels, [&](cairo_t* cr, const Matrix& pixelFromLocal) {
                 const Matrix pixelFromDevice = pixelFromLocal * s.matrix.inverted();
                 TreeWalker inner(cr, rasters_, groups_, scratch_, pixelFromDevice * deviceFromRoot_, depth_);
+                inner.drawIntoSubtreeRaster();
                 inner.drawUncached(node, {pixelFromLocal, {}, true});
             });
             if (!r.surface) return false;
-            for (const Filter& f : node.filters()) applyBlur(r, f, scale);
+            for (const Filter& f : filters) applyBlur(r, f, scale);
+            if (!(r.frame == frame))
+                if (Raster turned = reframe(r, frame); turned.surface) r = std::move(turned);
             raster = groups_.store(node, std::move(key), std::move(r));
         }
         const cairo_operator_t op = operatorOf(node.blendMode());
         if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return true;
-        paintSurface(raster->surface.get(), rasterToDevice(s.matrix, scale, *raster), s.color, {.op = op});
+        paintSurface(raster->surface.get(), rasterToDevice(s.matrix, *raster), s.color, {.op = op});
         return true;
     }
 
@@ -235,26 +249,36 @@ private:
     }
 
     void drawArt(const std::shared_ptr<Art>& art, const DrawState& s, cairo_operator_t op) {
+        const bool turned = s.matrix.b != 0 || s.matrix.c != 0;
+        if (intoSubtreeRaster_ && turned && splitColor(s.color).tint.isIdentity()) {
+            paintVectors(*art, s, op);
+            return;
+        }
         const RasterScale scale = RasterScale::of(s.matrix);
         bool tooLarge = false;
         if (const Raster* r = rasters_.get(art, scale, &tooLarge))
-            paintSurface(r->surface.get(), rasterToDevice(s.matrix, scale, *r), s.color, {.op = op});
+            paintSurface(r->surface.get(), rasterToDevice(s.matrix, *r), s.color, {.op = op});
         else if (tooLarge)
             paintVectors(*art, s, op);
     }
 
-    // Art too large to keep as a raster, painted straight through its transform.
+    // Art painted straight through its transform (the colour's tint left out);
+    // through a group unless it goes down plainly.
     void paintVectors(const Art& art, const DrawState& s, cairo_operator_t op) {
         settleClear();
+        const double alpha = splitColor(s.color).alpha;
+        const bool grouped = alpha < 1 || op != CAIRO_OPERATOR_OVER;
         cairo_save(cr_);
-        cairo_push_group(cr_);
+        if (grouped) cairo_push_group(cr_);
         cairo_matrix_t m = toCairo(s.matrix);
         cairo_set_matrix(cr_, &m);
         art.paint(cr_);
         cairo_identity_matrix(cr_);
-        cairo_pop_group_to_source(cr_);
-        cairo_set_operator(cr_, op);
-        cairo_paint_with_alpha(cr_, splitColor(s.color).alpha);
+        if (grouped) {
+            cairo_pop_group_to_source(cr_);
+            cairo_set_operator(cr_, op);
+            cairo_paint_with_alpha(cr_, alpha);
+        }
         cairo_restore(cr_);
     }
 
@@ -323,6 +347,7 @@ private:
     };
     std::optional<PendingClear> clear_;
     int clipDepth_ = 0;  // scroll rectangles clipping the drawing now
+    bool intoSubtreeRaster_ = false;
 };
 
 }  // namespace

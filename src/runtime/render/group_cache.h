@@ -1,7 +1,10 @@
 #pragma once
 // Rasters of whole subtrees: nodes drawn cached as a bitmap and nodes with
 // filters. A node's raster is kept while nothing inside it changes; moving the
-// node, or changing its alpha, colour or blend, reuses it.
+// node, or changing its alpha, colour or blend, reuses it. So do turning it,
+// and a scale change of up to kScaleSlack, while its transform keeps changing
+// (a growing puff): the compositor makes up the rest bilinearly. Once the
+// transform holds still, the raster is drawn again in that exact frame.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,23 +16,26 @@
 
 namespace rt {
 
-// What a subtree raster depends on.
+// What a subtree raster depends on, its scale aside.
 struct GroupKey {
     std::uint64_t contentStamp = 0;  // the node's own art and its children's revisions
-    RasterScale scale;
     std::vector<Filter> filters;
     std::optional<Rect> scrollRect;
 
-    static GroupKey of(const DisplayObject& node, RasterScale scale);
+    static GroupKey of(const DisplayObject& node);
     friend bool operator==(const GroupKey&, const GroupKey&) = default;
 };
 
 class GroupCache {
 public:
     static constexpr std::uint64_t kKeepFrames = 48;
+    // How far (as a factor, on each axis) a kept raster's scale may be from the wanted one.
+    static constexpr double kScaleSlack = 1.125;
 
-    // The kept raster of node when its key is unchanged, else null.
-    const Raster* find(const DisplayObject& node, const GroupKey& key);
+    // The kept raster of node for drawing it in `frame` (the linear part of
+    // its device transform), or null when it has to be drawn anew. Call once
+    // per node and frame: it follows how the node's frame changes.
+    const Raster* find(const DisplayObject& node, const GroupKey& key, const Matrix& frame);
     // Keeps a raster for node (nodes not held by a shared pointer are not kept).
     const Raster* store(const DisplayObject& node, GroupKey key, Raster raster);
     void endFrame();
@@ -42,6 +48,7 @@ private:
         std::weak_ptr<const DisplayObject> node;
         GroupKey key;
         Raster raster;
+        Matrix lastWanted;  // the frame asked for at the last find
         std::uint64_t lastUsed = 0;
     };
     std::map<const DisplayObject*, Entry> entries_;

@@ -95,7 +95,7 @@ TEST(Composite, TranslationSnapsToWholePixels) {
     RectArt art({0, 0, 2, 2}, 0, 0, 1);
     Raster r = rasterise(art, {1, 1}, kMaxRasterPixels);
     CairoPtr cr(cairo_create(target.get()));
-    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 3.4, 2.6}, {1, 1}, r));
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 3.4, 2.6}, r));
     EXPECT_EQ(test::kBlue, pixelAt(target.get(), 3, 3));
     EXPECT_EQ(test::kBlue, pixelAt(target.get(), 4, 4));
     EXPECT_EQ(test::kClear, pixelAt(target.get(), 5, 4));
@@ -108,14 +108,45 @@ TEST(Composite, RotationFiltersBilinearlyAndAlphaAndOperatorsApply) {
     Raster r = rasterise(art, {1, 1}, kMaxRasterPixels);
     CairoPtr cr(cairo_create(target.get()));
     const double c = std::cos(M_PI / 4), s = std::sin(M_PI / 4);
-    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({c, s, -s, c, 8, 8}, {1, 1}, r), {.alpha = 0.5});
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({c, s, -s, c, 8, 8}, r), {.alpha = 0.5});
     EXPECT_TRUE(test::near(Argb{128, 128, 128, 128}, pixelAt(target.get(), 8, 8)));
     EXPECT_TRUE(test::near(Argb{128, 128, 128, 128}, pixelAt(target.get(), 8, 4))) << "the diamond reaches up";
     EXPECT_EQ(test::kClear, pixelAt(target.get(), 3, 3)) << "the corner stays outside";
 
-    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 8, 8}, {1, 1}, r),
+    compositeSurface(cr.get(), r.surface.get(), rasterToDevice({1, 0, 0, 1, 8, 8}, r),
                      {.op = CAIRO_OPERATOR_DEST_OUT});
     EXPECT_EQ(test::kClear, pixelAt(target.get(), 8, 8));
+}
+
+TEST(Composite, ATurnOfAFractionOfAPixelIsDroppedAroundTheCentre) {
+    RectArt art({0.3, 0.6, 20.5, 15.2}, 1, 0.5, 0, 0.8);
+    Raster r = rasterise(art, {1, 1}, kMaxRasterPixels);
+    const double w = r.width(), h = r.height();
+    auto drawn = [&](const Matrix& m) {
+        SurfacePtr target = test::stageSurface(48, 48);
+        CairoPtr cr(cairo_create(target.get()));
+        compositeSurface(cr.get(), r.surface.get(), m);
+        return target;
+    };
+    auto sameCentre = [&](const Matrix& m) {
+        const Point centre = m.apply({w / 2, h / 2});
+        return Matrix{m.a, 0, 0, m.d, centre.x - m.a * w / 2, centre.y - m.d * h / 2};
+    };
+    struct Case {
+        const char* what;
+        double radians;
+        bool dropped;
+    };
+    // At 1.5 times, 0.01 rad moves the corners by about a sixth of a pixel, 0.03 rad by half a pixel.
+    for (const Case& c : {Case{"a hundredth of a radian", 0.01, true}, Case{"three hundredths", 0.03, false}}) {
+        const Matrix turned{1.5 * std::cos(c.radians), 1.5 * std::sin(c.radians), -1.5 * std::sin(c.radians),
+                            1.5 * std::cos(c.radians), 10.25, 6.5};
+        SurfacePtr a = drawn(turned), b = drawn(sameCentre(turned));
+        bool same = true;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) same = same && pixelAt(a.get(), x, y) == pixelAt(b.get(), x, y);
+        EXPECT_EQ(c.dropped, same) << c.what;
+    }
 }
 
 TEST(Blur, SpreadsOpaquePixelsKeepingTheirSum) {

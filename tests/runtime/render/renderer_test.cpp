@@ -225,6 +225,82 @@ TEST_F(RendererTest, CacheAsBitmapKeepsTheSubtreeUntilItChanges) {
     EXPECT_EQ(3u, renderer.groups().redraws());
 }
 
+TEST_F(RendererTest, AGrowingBlurredPuffReusesItsRasterUntilItSettles) {
+    auto puff = stage->addChild(box(0xffffff, 0, 0, 20, 20));
+    puff->setFilters({BlurFilter{4, 4, 1}});
+    puff->setPosition(10, 10);
+    at(0, 0);
+    struct Step {
+        const char* what;
+        double scale, alpha;
+        std::uint64_t redraws;  // in all, after the step
+    };
+    const Step steps[] = {
+        {"a slight growth reuses the raster", 1.05, 1, 1},
+        {"and so does the next", 1.1, 1, 1},
+        {"standing still draws it at its exact scale", 1.1, 1, 2},
+        {"fading never redraws", 1.1, 0.4, 2},
+        {"doubling redraws", 2.2, 0.4, 3},
+        {"shrinking back past the slack redraws", 1.9, 0.4, 4},
+    };
+    double x = 10;
+    for (const Step& step : steps) {
+        puff->setScale(step.scale);
+        puff->setAlpha(step.alpha);
+        puff->setX(x += 1);  // a move, so that every step draws a frame
+        at(0, 0);
+        EXPECT_EQ(step.redraws, renderer.groups().redraws()) << step.what;
+    }
+}
+
+TEST_F(RendererTest, AReusedRasterIsScaledToItsNodesSize) {
+    auto group = stage->addChild(std::make_shared<Sprite>());
+    group->setCacheAsBitmap(true);
+    group->addChild(box(0xffffff, 0, 0, 20, 20));
+    at(0, 0);
+    group->setScale(1.1);  // covers x 0 to 22
+    EXPECT_GT(at(21, 10).r, 230);
+    EXPECT_EQ(kBlack, at(23, 10));
+    EXPECT_EQ(1u, renderer.groups().redraws());
+}
+
+TEST_F(RendererTest, TurnedCachedSubtreesAreDrawnInTheirTurnedFrame) {
+    // Cached, a turned subtree is painted turned, as sharp as its vectors
+    // straight onto the stage; a blurred one is blurred unturned, then turned.
+    auto cached = stage->addChild(std::make_shared<Sprite>());
+    cached->addChild(box(0xff8000, -12, -8, 24, 16));
+    cached->setCacheAsBitmap(true);
+    cached->setPosition(31, 30);
+    cached->setRotation(35);
+    cached->setScale(1.4);
+    SurfacePtr expected = test::stageSurface();
+    {
+        CairoPtr cr(cairo_create(expected.get()));
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        cairo_paint(cr.get());
+        cairo_translate(cr.get(), 31, 30);
+        cairo_rotate(cr.get(), 35 * M_PI / 180);
+        cairo_scale(cr.get(), 1.4, 1.4);
+        cairo_rectangle(cr.get(), -12, -8, 24, 16);
+        cairo_set_source_rgb(cr.get(), 1, 128 / 255.0, 0);
+        cairo_fill(cr.get());
+    }
+    renderer.render(*stage, target.get());
+    // Resampling an unturned raster would be off by up to 61 on the edges.
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_TRUE(test::near(test::pixelAt(expected.get(), x, y), test::pixelAt(target.get(), x, y), 12))
+                << x << ", " << y;
+
+    cached->setFilters({BlurFilter{6, 2, 2}});
+    renderer.render(*stage, target.get());
+    EXPECT_TRUE(test::near(test::pixelAt(expected.get(), 31, 30), test::pixelAt(target.get(), 31, 30)))
+        << "the middle stays solid";
+    // Along the long side the box ends 16.8 pixels out, the blur reaches 8 further.
+    EXPECT_GT(test::pixelAt(target.get(), 50, 43).r, 0) << "the blur spreads along the turned long side";
+    EXPECT_EQ(kBlack, test::pixelAt(target.get(), 53, 45));
+}
+
 TEST_F(RendererTest, BlurSoftensEdgesOnTheCachedSurface) {
     auto puff = stage->addChild(box(0xffffff, 20, 20, 24, 24));
     EXPECT_EQ(test::kWhite, at(20, 32));
