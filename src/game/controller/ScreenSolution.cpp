@@ -42,9 +42,19 @@ void ScreenSolution::update(double width, double height) {
     dragOffsetY_ = dragOffsetFor(rt::device().dpi);
 }
 
+ScreenSolution::~ScreenSolution() { leaveStage(); }
+
 void ScreenSolution::watchStage(rt::Stage& stage) {
+    leaveStage();
     stage.addEventListener(rt::Event::RESIZE, rt::bind(this, &ScreenSolution::onStageResize));
+    stage_ = stage.weak_from_this();
     update(stage.stageWidth(), stage.stageHeight());
+}
+
+void ScreenSolution::leaveStage() {
+    if (auto stage = stage_.lock())
+        stage->removeEventListener(rt::Event::RESIZE, rt::bind(this, &ScreenSolution::onStageResize));
+    stage_.reset();
 }
 
 void ScreenSolution::onStageResize(rt::Event& event) {

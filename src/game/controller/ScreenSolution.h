@@ -4,6 +4,8 @@
 // the per-axis stretch, the corners of the screen in any container's space and
 // how far a dragged thing is raised above the finger. Subscribers hear
 // "RESIZE" after every measurement.
+#include <memory>
+
 #include "game/core/Listener.h"
 #include "runtime/base/geom.h"
 #include "runtime/display/event.h"
@@ -21,11 +23,17 @@ public:
 
     static ScreenSolution& getInstance();
 
+    ScreenSolution() = default;
+    ~ScreenSolution();
+    ScreenSolution(const ScreenSolution&) = delete;
+    ScreenSolution& operator=(const ScreenSolution&) = delete;
+
     void init(double designWidth, double designHeight);
     // Measures a stage of this size; a stage without area (a minimised window) is ignored.
     void update(double width, double height);
 
-    // Measures the stage now and again after each of its resizes.
+    // Measures the stage now and again after each of its resizes (of this stage
+    // alone: a stage watched before is left).
     void watchStage(rt::Stage& stage);
 
     void addListener(core::Listener::Callback callback) { listener_.addListener(RESIZE, std::move(callback)); }
@@ -59,6 +67,7 @@ public:
 
 private:
     void onStageResize(rt::Event& event);
+    void leaveStage();
 
     double sw_ = 1920, sh_ = 1080;
     double curW_ = 0, curH_ = 0;
@@ -68,6 +77,7 @@ private:
     double yPlaceHolder_ = 0;
     double dragOffsetY_ = 0;
     core::Listener listener_;
+    std::weak_ptr<rt::EventDispatcher> stage_;
 };
 
 }  // namespace hospital::controller

@@ -9,10 +9,20 @@ Ticker& Ticker::getInstance() {
     return instance;
 }
 
+Ticker::~Ticker() { leaveRoot(); }
+
 void Ticker::init(rt::EventDispatcher& root, unsigned fps) {
+    leaveRoot();
     lastStamp_ = rt::clock::now();
     fps_ = fps;
     root.addEventListener(rt::Event::ENTER_FRAME, rt::bind(this, &Ticker::onEnterFrame));
+    root_ = root.weak_from_this();
+}
+
+void Ticker::leaveRoot() {
+    if (auto root = root_.lock())
+        root->removeEventListener(rt::Event::ENTER_FRAME, rt::bind(this, &Ticker::onEnterFrame));
+    root_.reset();
 }
 
 void Ticker::onEnterFrame(rt::Event&) {

@@ -5,6 +5,7 @@
 // all subscribers of the frame. A paused clock drops its frames: the first
 // tick after a pause carries only the time since the previous displayed frame.
 #include <cstdint>
+#include <memory>
 
 #include "game/core/Listener.h"
 #include "runtime/display/event.h"
@@ -18,7 +19,13 @@ public:
     // The application's clock.
     static Ticker& getInstance();
 
-    // Starts counting from now and ticks on every frame event of the root.
+    Ticker() = default;
+    ~Ticker();
+    Ticker(const Ticker&) = delete;
+    Ticker& operator=(const Ticker&) = delete;
+
+    // Starts counting from now and ticks on every frame event of the root
+    // (of this root alone: a root given before is left).
     void init(rt::EventDispatcher& root, unsigned fps = 24);
     void setPaused(bool paused) { isPaused_ = paused; }
     bool isPaused() const { return isPaused_; }
@@ -28,7 +35,9 @@ public:
 
 private:
     void onEnterFrame(rt::Event&);
+    void leaveRoot();
 
+    std::weak_ptr<rt::EventDispatcher> root_;
     std::uint32_t lastStamp_ = 0;
     unsigned fps_ = 24;
     bool isPaused_ = false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Log.h"
+#include "runtime/base/trace.h"
 #include "runtime/display/stage.h"
 
 namespace hospital::ui {
@@ -36,7 +36,7 @@ void LaunchScreen::layout() {
         title->setScale(width * 0.75 / TITLE_WIDTH);
         title->setPosition(width / 2.0, height / 2.0);
     }
-    log(this, "stage width" + std::to_string(width) + ",height=" + std::to_string(height));
+    rt::trace("stage width" + std::to_string(width) + ",height=" + std::to_string(height));
 }
 
 }  // namespace hospital::ui

@@ -71,6 +71,23 @@ TEST(ScreenSolution, FollowsTheStageSize) {
     EXPECT_DOUBLE_EQ(screen.scale(), 0.5);
 }
 
+TEST(ScreenSolution, LeavesTheStageItWatchedWhenItGoesOrWatchesAnother) {
+    auto first = std::make_shared<rt::Stage>(800, 360);
+    auto second = std::make_shared<rt::Stage>(960, 720);
+    {
+        ScreenSolution screen;
+        screen.init(1920, 1080);
+        screen.watchStage(*first);
+        screen.watchStage(*second);
+        EXPECT_FALSE(first->hasEventListener(rt::Event::RESIZE));
+        first->resize(2340, 1080);
+        EXPECT_DOUBLE_EQ(screen.scale(), 0.5);
+        EXPECT_TRUE(second->hasEventListener(rt::Event::RESIZE));
+    }
+    EXPECT_FALSE(second->hasEventListener(rt::Event::RESIZE));
+    second->resize(800, 360);  // no notice to the model that is gone
+}
+
 TEST(ScreenSolution, DragOffsetFollowsTheDpiAfterTheResizeNotice) {
     const std::pair<double, double> cases[] = {{72, 0}, {50, 0}, {160, -36.666667}, {326, -105.833333}};
     double seenInsideResize = 99;

@@ -78,6 +78,23 @@ TEST_F(TickerTest, RemovedSubscribersHearNoMore) {
     EXPECT_EQ(second.ticks.size(), 1u);
 }
 
+TEST_F(TickerTest, TicksOnTheLatestRootAloneAndLeavesItWhenItGoes) {
+    auto other = std::make_shared<rt::EventDispatcher>();
+    ticker.init(*other);
+    EXPECT_FALSE(root->hasEventListener(rt::Event::ENTER_FRAME));
+    frameAfter(42);  // a frame of the root it left
+    EXPECT_TRUE(first.ticks.empty());
+
+    auto lone = std::make_shared<rt::EventDispatcher>();
+    {
+        Ticker gone;
+        gone.init(*lone);
+    }
+    EXPECT_FALSE(lone->hasEventListener(rt::Event::ENTER_FRAME));
+    rt::Event frame(rt::Event::ENTER_FRAME);
+    lone->dispatchEvent(frame);  // would reach the clock that is gone
+}
+
 TEST(ExEvent, ACopyKeepsTypePayloadAndFlags) {
     auto payload = rt::Record::make({{"person", 3}});
     hospital::events::ExEvent event("TreatEye", payload, true, true);

@@ -51,7 +51,7 @@ TEST_F(ScreenFlow, StartUpStacksTheLayersAndShowsTheLoadingScreen) {
     for (int i : {2, 4, 5, 6}) EXPECT_FALSE(app->getChildAt(i)->visible()) << "layer " << i;
     EXPECT_TRUE(std::dynamic_pointer_cast<ui::Loading>(screenAt(0)));
     EXPECT_EQ(app->curActivity(), nullptr);
-    EXPECT_TRUE(trace.contains("[ui::LaunchScreen] stage width1920,height=1080"));
+    EXPECT_EQ(countOf("stage width1920,height=1080"), 1) << "a plain trace line, once";
 }
 
 TEST_F(ScreenFlow, FrameOneHundredThirtyFiveOfTheLoadingShowsTheStartScreen) {

@@ -157,5 +157,19 @@ TEST_F(SoundHintTest, HintPlaysAfterTheIdleDelayAndAgainAfterEachFurtherDelay) {
     EXPECT_EQ(started().size(), 2u);
 }
 
+TEST_F(SoundHintTest, TheInputWatchLeavesItsStageWhenItGoesOrWatchesAnother) {
+    auto other = std::make_shared<rt::Stage>(1920, 1080);
+    hints.init(*other);
+    hints.init(*stage);
+    EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+    {
+        controller::sound::SoundHintController gone{sound, ticker};
+        gone.init(*other);
+    }
+    EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+    rt::InputInjector(*other).move(10, 10);  // would reach the watch that is gone
+}
+
 }  // namespace
 }  // namespace hospital::test

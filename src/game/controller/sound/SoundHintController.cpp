@@ -7,6 +7,11 @@
 #include "runtime/display/pointer.h"
 
 namespace hospital::controller::sound {
+namespace {
+
+constexpr const char* inputEvents[] = {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_MOVE};
+
+}  // namespace
 
 SoundHintController& SoundHintController::getInstance() {
     static SoundHintController instance(SoundCtrller::getInstance(), core::Ticker::getInstance());
@@ -16,11 +21,23 @@ SoundHintController& SoundHintController::getInstance() {
 SoundHintController::SoundHintController(SoundCtrller& sound, core::Ticker& ticker)
     : sound_(sound), ticker_(ticker) {}
 
-SoundHintController::~SoundHintController() { pause(); }
+SoundHintController::~SoundHintController() {
+    pause();
+    leaveStage();
+}
 
 void SoundHintController::init(rt::EventDispatcher& stage) {
-    for (const char* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_MOVE})
+    leaveStage();
+    for (const char* type : inputEvents)
         MouseTouch::addEventListener(stage, type, rt::bind(this, &SoundHintController::onInput));
+    stage_ = stage.weak_from_this();
+}
+
+void SoundHintController::leaveStage() {
+    if (auto stage = stage_.lock())
+        for (const char* type : inputEvents)
+            MouseTouch::removeEventListener(*stage, type, rt::bind(this, &SoundHintController::onInput));
+    stage_.reset();
 }
 
 void SoundHintController::onInput(rt::Event&) { reactive(); }

@@ -3,6 +3,7 @@
 // hint plays as a queued effect after `times` ms without a press or a move on
 // the stage, and again after every further idle delay.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/controller/sound/FxSound.h"
@@ -26,7 +27,8 @@ public:
     SoundHintController(const SoundHintController&) = delete;
     SoundHintController& operator=(const SoundHintController&) = delete;
 
-    // Every press and move on the stage counts as input from now on.
+    // Every press and move on the stage counts as input from now on (on this
+    // stage alone: a stage watched before is left).
     void init(rt::EventDispatcher& stage);
     // Counts now as the last input (the return from the background).
     void reactive();
@@ -40,6 +42,7 @@ public:
 
 private:
     void onInput(rt::Event&);
+    void leaveStage();
     void onTick(const rt::RecordPtr&);
     void onHintComplete();
 
@@ -50,6 +53,7 @@ private:
     SoundCallback onComplete_;
     std::uint32_t times_ = 5000;
     std::uint32_t lastActive_ = 0;
+    std::weak_ptr<rt::EventDispatcher> stage_;
 };
 
 }  // namespace hospital::controller::sound
