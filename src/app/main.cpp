@@ -1,8 +1,7 @@
 // The executable: options, trace, scripted input, the platform services, then
 // the frame loop driving the game's stage.
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "game/Game.h"
 #include "runtime/app/loop.h"
@@ -10,19 +9,11 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/audio_backend.h"
 #include "runtime/audio/fake_audio_backend.h"
+#include "runtime/base/file.h"
 #include "runtime/base/trace.h"
 #include "runtime/render/renderer.h"
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 // Everything the game needs of the platform before its first frame.
 std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, int height) {
@@ -56,12 +47,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (setup.options.inputPath) {
-        std::string text;
-        if (!readFile(*setup.options.inputPath, text)) {
+        std::optional<std::string> text = rt::readFile(*setup.options.inputPath);
+        if (!text) {
             std::cerr << "hospital: cannot read input script " << *setup.options.inputPath << "\n";
             return 2;
         }
-        rt::ScriptResult script = rt::parseInputScript(text);
+        rt::ScriptResult script = rt::parseInputScript(*text);
         if (!script.error.empty()) {
             std::cerr << "hospital: " << *setup.options.inputPath << ": " << script.error << "\n";
             return 2;

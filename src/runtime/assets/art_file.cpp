@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "runtime/assets/svg_fragment.h"
 #include "runtime/assets/svg_transform.h"
+#include "runtime/base/file.h"
 
 namespace rt {
 namespace {
@@ -234,7 +234,7 @@ private:
                   .line = line(n)};
         if (isInstanceUse(n)) {
             part.symbol = useTarget(n);
-            part.transform = part.transform * Matrix{1, 0, 0, 1, n.attribute("x").as_double(), n.attribute("y").as_double()};
+            part.transform = part.transform * Matrix::translation(n.attribute("x").as_double(), n.attribute("y").as_double());
             return part;
         }
         auto inner = std::make_shared<SymbolDef>();
@@ -278,11 +278,9 @@ ArtFile parseArtFile(std::string_view text, const std::string& path) {
 }
 
 ArtFile loadArtFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ArtFile{{}, {path + ": cannot be read"}};
-    std::ostringstream data;
-    data << in.rdbuf();
-    return parseArtFile(data.str(), path);
+    std::optional<std::string> data = readFile(path);
+    if (!data) return ArtFile{{}, {path + ": cannot be read"}};
+    return parseArtFile(*data, path);
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include "runtime/base/trace.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/display/class_registry.h"
+#include "runtime/render/surface.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -23,17 +24,10 @@ std::map<std::string, std::string> filesByName(const fs::path& dir, const std::s
 
 // The pixels of a PNG file as ARGB32, or null.
 std::shared_ptr<BitmapData> readPng(const std::string& path) {
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    std::shared_ptr<BitmapData> bitmap;
-    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-        bitmap = std::make_shared<BitmapData>(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
-        cairo_t* cr = cairo_create(bitmap->surface());
-        cairo_set_source_surface(cr, png, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-    }
-    cairo_surface_destroy(png);
-    return bitmap;
+    SurfacePtr png(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    SurfacePtr pixels = copySurface(png.get());
+    return pixels ? std::make_shared<BitmapData>(pixels.get()) : nullptr;
 }
 
 constexpr std::uint32_t kMissingPictureColor = 0xC0FF00FF;

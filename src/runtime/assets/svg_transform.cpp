@@ -57,7 +57,6 @@ private:
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
 
 Matrix rotation(double degrees) {
     double r = radians(degrees);
@@ -67,10 +66,11 @@ Matrix rotation(double degrees) {
 std::optional<Matrix> makeTransform(std::string_view name, const std::vector<double>& a) {
     std::size_t n = a.size();
     if (name == "matrix" && n == 6) return Matrix{a[0], a[1], a[2], a[3], a[4], a[5]};
-    if (name == "translate" && (n == 1 || n == 2)) return translation(a[0], n == 2 ? a[1] : 0);
+    if (name == "translate" && (n == 1 || n == 2)) return Matrix::translation(a[0], n == 2 ? a[1] : 0);
     if (name == "scale" && (n == 1 || n == 2)) return Matrix{a[0], 0, 0, n == 2 ? a[1] : a[0], 0, 0};
     if (name == "rotate" && n == 1) return rotation(a[0]);
-    if (name == "rotate" && n == 3) return translation(a[1], a[2]) * rotation(a[0]) * translation(-a[1], -a[2]);
+    if (name == "rotate" && n == 3)
+        return Matrix::translation(a[1], a[2]) * rotation(a[0]) * Matrix::translation(-a[1], -a[2]);
     if (name == "skewX" && n == 1) return Matrix{1, 0, std::tan(radians(a[0])), 1, 0, 0};
     if (name == "skewY" && n == 1) return Matrix{1, std::tan(radians(a[0])), 0, 1, 0, 0};
     return std::nullopt;

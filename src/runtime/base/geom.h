@@ -40,6 +40,8 @@ struct Rect {
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after other: (this * other)(p) = this(other(p)).
     Matrix operator*(const Matrix& o) const {

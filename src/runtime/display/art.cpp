@@ -16,4 +16,8 @@ bool Art::hitTest(double x, double y) const {
     return hit;
 }
 
+void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
 }  // namespace rt

@@ -35,4 +35,7 @@ private:
     std::uint64_t version_ = 1;
 };
 
+// Sets cr's source to a 0xRRGGBB colour.
+void setSourceColor(cairo_t* cr, std::uint32_t rgb, double alpha = 1);
+
 }  // namespace rt

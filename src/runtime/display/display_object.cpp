@@ -95,7 +95,7 @@ Matrix DisplayObject::matrix() const {
     double rad = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     Matrix m{scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
-    if (scrollRect_) m = m * Matrix{1, 0, 0, 1, -scrollRect_->x, -scrollRect_->y};
+    if (scrollRect_) m = m * Matrix::translation(-scrollRect_->x, -scrollRect_->y);
     return m;
 }
 
@@ -118,16 +118,14 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root()));
 }
 
-Rect DisplayObject::getBounds(const DisplayObject* space) const {
-    if (space == this) return boundsUnder({}, true);
-    Matrix toRoot = concatenatedMatrix();
-    return boundsUnder(space ? space->concatenatedMatrix().inverted() * toRoot : toRoot, true);
-}
+Rect DisplayObject::getBounds(const DisplayObject* space) const { return boundsIn(space, true); }
 
-Rect DisplayObject::getRect(const DisplayObject* space) const {
-    if (space == this) return boundsUnder({}, false);
+Rect DisplayObject::getRect(const DisplayObject* space) const { return boundsIn(space, false); }
+
+Rect DisplayObject::boundsIn(const DisplayObject* space, bool withStrokes) const {
+    if (space == this) return boundsUnder({}, withStrokes);
     Matrix toRoot = concatenatedMatrix();
-    return boundsUnder(space ? space->concatenatedMatrix().inverted() * toRoot : toRoot, false);
+    return boundsUnder(space ? space->concatenatedMatrix().inverted() * toRoot : toRoot, withStrokes);
 }
 
 Rect DisplayObject::boundsUnder(const Matrix& toSpace, bool withStrokes) const {

@@ -174,6 +174,7 @@ private:
     friend class ClassRegistry;
 
     void setTransformPart(double& field, double v);
+    Rect boundsIn(const DisplayObject* space, bool withStrokes) const;
     void collectBounds(const Matrix& toSpace, bool withStrokes, std::optional<Rect>& all) const;
 
     std::string name_;

@@ -12,10 +12,6 @@ namespace {
 // Bezier constant for a quarter circle.
 constexpr double kKappa = 0.5522847498307936;
 
-void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-}
-
 double strokeWidth(double thickness) { return thickness > 0 ? thickness : 1; }
 
 // A scratch context for measuring paths.
@@ -166,11 +162,11 @@ void Graphics::paint(cairo_t* cr) const {
     for (const Run& run : runs_) {
         tracePath(cr, run);
         if (run.fill) {
-            setColor(cr, run.fill->color, run.fill->alpha);
+            setSourceColor(cr, run.fill->color, run.fill->alpha);
             cairo_fill_preserve(cr);
         }
         if (run.line) {
-            setColor(cr, run.line->paint.color, run.line->paint.alpha);
+            setSourceColor(cr, run.line->paint.color, run.line->paint.alpha);
             setLine(cr, run.line->thickness);
             cairo_stroke_preserve(cr);
         }

@@ -93,8 +93,7 @@ public:
         cairo_save(cr);
         cairo_rectangle(cr, box_.x, box_.y, box_.width, box_.height);
         cairo_clip(cr);
-        cairo_set_source_rgb(cr, ((color_ >> 16) & 0xFF) / 255.0, ((color_ >> 8) & 0xFF) / 255.0,
-                             (color_ & 0xFF) / 255.0);
+        setSourceColor(cr, color_);
         cairo_move_to(cr, TextField::kGutter + alignOffset(), TextField::kGutter);
         pango_cairo_update_layout(cr, layout_);
         pango_cairo_show_layout(cr, layout_);

@@ -45,14 +45,8 @@ Blurred blurSurface(cairo_surface_t* src, double blurX, double blurY, int qualit
     out.padY = ry * quality;
     const int w = cairo_image_surface_get_width(src) + 2 * out.padX;
     const int h = cairo_image_surface_get_height(src) + 2 * out.padY;
-    out.surface = makeSurface(w, h);
+    out.surface = copyPixels(src, -out.padX, -out.padY, w, h);
     if (!out.surface) return out;
-    {
-        CairoPtr cr(cairo_create(out.surface.get()));
-        cairo_set_source_surface(cr.get(), src, out.padX, out.padY);
-        cairo_paint(cr.get());
-    }
-    cairo_surface_flush(out.surface.get());
     auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(out.surface.get()));
     const int stride = cairo_image_surface_get_stride(out.surface.get()) / 4;
     std::vector<std::uint32_t> line;

@@ -112,7 +112,7 @@ private:
         const auto& scroll = node.scrollRect();
         if (scroll) {
             cairo_save(cr_);
-            clipToQuad(s.matrix, *scroll);
+            clipToQuad(cr_, s.matrix, *scroll);
             ++clipDepth_;
         }
         drawContent(node, s, op);
@@ -325,16 +325,6 @@ private:
         clear_.reset();
     }
 
-    // Clips to a local rectangle seen through m (a rectangle again unless m turns).
-    void clipToQuad(const Matrix& m, const Rect& r) {
-        const Point corners[4] = {m.apply({r.left(), r.top()}), m.apply({r.right(), r.top()}),
-                                  m.apply({r.right(), r.bottom()}), m.apply({r.left(), r.bottom()})};
-        cairo_new_path(cr_);
-        for (const Point& p : corners) cairo_line_to(cr_, p.x, p.y);
-        cairo_close_path(cr_);
-        cairo_clip(cr_);
-    }
-
     cairo_t* cr_;
     RasterCache& rasters_;
     GroupCache& groups_;
@@ -406,7 +396,7 @@ std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, double scale
     if (b.isEmpty()) return nullptr;
     const double left = std::floor(b.left()), top = std::floor(b.top());
     const int w = static_cast<int>(std::ceil(b.right()) - left), h = static_cast<int>(std::ceil(b.bottom()) - top);
-    return drawToBitmap(node, w, h, Matrix{1, 0, 0, 1, -left, -top} * scaling);
+    return drawToBitmap(node, w, h, Matrix::translation(-left, -top) * scaling);
 }
 
 }  // namespace rt

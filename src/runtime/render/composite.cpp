@@ -26,6 +26,15 @@ Matrix straightened(const Matrix& m, cairo_surface_t* src) {
 
 bool isTranslationOnly(const Matrix& m) { return near(m.a, 1) && near(m.d, 1) && near(m.b, 0) && near(m.c, 0); }
 
+void clipToQuad(cairo_t* cr, const Matrix& m, const Rect& r) {
+    const Point corners[4] = {m.apply({r.left(), r.top()}), m.apply({r.right(), r.top()}),
+                              m.apply({r.right(), r.bottom()}), m.apply({r.left(), r.bottom()})};
+    cairo_new_path(cr);
+    for (const Point& p : corners) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+}
+
 void compositeSurface(cairo_t* cr, cairo_surface_t* src, const Matrix& deviceFromSurface,
                       const CompositeStyle& style) {
     if (style.alpha <= 0) return;
@@ -49,12 +58,8 @@ void compositeSurface(cairo_t* cr, cairo_surface_t* src, const Matrix& deviceFro
         cairo_pattern_destroy(pattern);
         if (style.clampEdges) {
             cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            const double w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
-            const Point corners[4] = {placed.apply({0, 0}), placed.apply({w, 0}),
-                                      placed.apply({w, h}), placed.apply({0, h})};
-            for (const Point& p : corners) cairo_line_to(cr, p.x, p.y);
-            cairo_close_path(cr);
-            cairo_clip(cr);
+            clipToQuad(cr, placed, {0, 0, double(cairo_image_surface_get_width(src)),
+                                    double(cairo_image_surface_get_height(src))});
         }
     }
     if (style.alpha >= 1)

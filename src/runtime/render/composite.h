@@ -20,6 +20,10 @@ struct CompositeStyle {
     bool clampEdges = false;
 };
 
+// Clips cr, whose own transform must be the identity, to r seen through m
+// (a rectangle again unless m turns).
+void clipToQuad(cairo_t* cr, const Matrix& m, const Rect& r);
+
 // Paints src onto cr, whose own transform must be the identity (clips may be
 // set); `deviceFromSurface` maps the surface's pixels to cr's device pixels.
 void compositeSurface(cairo_t* cr, cairo_surface_t* src, const Matrix& deviceFromSurface,

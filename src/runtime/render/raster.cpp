@@ -26,14 +26,7 @@ SurfacePtr opaqueCopy(cairo_surface_t* s) {
         for (int x = 0; x < w; ++x)
             if ((row[x] >> 24) != 0xff) return nullptr;
     }
-    SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    CairoPtr cr(cairo_create(copy.get()));
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr.get(), s, 0, 0);
-    cairo_paint(cr.get());
-    cairo_surface_flush(copy.get());
-    return copy;
+    return copySurface(s, CAIRO_FORMAT_RGB24);
 }
 
 // The raster cut down to the bounds of its drawn pixels (turned drawings
@@ -59,13 +52,8 @@ void trim(Raster& r) {
         right = std::max(right, rr);
     }
     if (left == 0 && top == 0 && right == w && bottom == h) return;
-    SurfacePtr cut = makeSurface(right - left, bottom - top);
+    SurfacePtr cut = copyPixels(s, left, top, right - left, bottom - top);
     if (!cut) return;
-    CairoPtr cr(cairo_create(cut.get()));
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr.get(), s, -left, -top);
-    cairo_paint(cr.get());
-    cairo_surface_flush(cut.get());
     r.surface = std::move(cut);
     r.x += left;
     r.y += top;
@@ -86,7 +74,6 @@ Raster coveringRaster(const Rect& area, const Matrix& frame, std::int64_t maxPix
     return r;
 }
 
-Matrix shiftBy(int x, int y) { return {1, 0, 0, 1, double(x), double(y)}; }
 
 }  // namespace
 
@@ -108,7 +95,7 @@ Raster rasterise(const Rect& area, const Matrix& frame, std::int64_t maxPixels, 
     if (!r.surface) return {};
     {
         CairoPtr cr(cairo_create(r.surface.get()));
-        paint(cr.get(), shiftBy(-r.x, -r.y) * frame);
+        paint(cr.get(), Matrix::translation(-r.x, -r.y) * frame);
     }
     cairo_surface_flush(r.surface.get());
     if (frame.b != 0 || frame.c != 0) trim(r);
@@ -119,13 +106,13 @@ Raster rasterise(const Rect& area, const Matrix& frame, std::int64_t maxPixels, 
 Raster reframe(const Raster& raster, const Matrix& frame) {
     // From the old raster's pixels to the new frame's coordinates; bilinear
     // samples reach half a pixel past the old raster's edges.
-    const Matrix newFromOld = frame * raster.frame.inverted() * shiftBy(raster.x, raster.y);
+    const Matrix newFromOld = frame * raster.frame.inverted() * Matrix::translation(raster.x, raster.y);
     const Rect area = newFromOld.mapRect({-0.5, -0.5, raster.width() + 1.0, raster.height() + 1.0});
     Raster r = coveringRaster(area, frame, kMaxRasterPixels);
     if (!r.surface) return {};
     {
         CairoPtr cr(cairo_create(r.surface.get()));
-        compositeSurface(cr.get(), raster.surface.get(), shiftBy(-r.x, -r.y) * newFromOld);
+        compositeSurface(cr.get(), raster.surface.get(), Matrix::translation(-r.x, -r.y) * newFromOld);
     }
     cairo_surface_flush(r.surface.get());
     trim(r);
@@ -142,7 +129,7 @@ Raster rasterise(const Art& art, RasterScale scale, std::int64_t maxPixels) {
 }
 
 Matrix rasterToDevice(const Matrix& deviceMatrix, const Raster& raster) {
-    return deviceMatrix * raster.frame.inverted() * shiftBy(raster.x, raster.y);
+    return deviceMatrix * raster.frame.inverted() * Matrix::translation(raster.x, raster.y);
 }
 
 }  // namespace rt

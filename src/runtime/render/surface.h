@@ -21,11 +21,16 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 
 inline cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
-// A cleared ARGB32 surface; null when the size is not positive or memory runs out.
-SurfacePtr makeSurface(int width, int height);
+// A cleared surface; null when the size is not positive or memory runs out.
+SurfacePtr makeSurface(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
-// An ARGB32 copy of an image surface.
-SurfacePtr copySurface(cairo_surface_t* src);
+// A width x height surface holding src's pixels from (x, y) on, transparent
+// where src has none; null when makeSurface gives none.
+SurfacePtr copyPixels(cairo_surface_t* src, int x, int y, int width, int height,
+                      cairo_format_t format = CAIRO_FORMAT_ARGB32);
+
+// A copy of a whole image surface.
+SurfacePtr copySurface(cairo_surface_t* src, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
 // Offscreen surfaces kept from frame to frame, one per nesting depth and
 // grown as needed, so that groups cost no allocation.

@@ -2,9 +2,10 @@
 
 #include <librsvg/rsvg.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
+#include "runtime/base/file.h"
 #include "runtime/base/trace.h"
 
 namespace rt {
@@ -46,14 +47,12 @@ std::shared_ptr<SvgArt> SvgArt::fromData(std::string_view svg, const std::string
 }
 
 std::shared_ptr<SvgArt> SvgArt::fromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> data = readFile(path);
+    if (!data) {
         trace("[render] cannot open SVG " + path);
         return std::shared_ptr<SvgArt>(new SvgArt(nullptr, path));
     }
-    std::ostringstream data;
-    data << in.rdbuf();
-    return fromData(data.str(), path);
+    return fromData(*data, path);
 }
 
 Rect SvgArt::bounds(bool) const { return size_; }

@@ -1,8 +1,8 @@
 #include "runtime/tween/timeline.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "runtime/base/parse.h"
 #include "runtime/base/trace.h"
 #include "runtime/tween/engine.h"
 
@@ -71,9 +71,7 @@ double Timeline::resolve(const TimelinePosition& at) const {
     }
     if (offset.empty()) return base;
     double seconds = 0;
-    auto digits = offset.substr(2);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), seconds).ec != std::errc{})
-        trace("[tween] bad position " + *text);
+    if (!parseNumber(offset.substr(2), seconds)) trace("[tween] bad position " + *text);
     return base + (offset[0] == '-' ? -seconds : seconds) * 1000;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "art_folder.h"
 #include "runtime/assets/svg_fragment.h"
 
 namespace rt {
@@ -11,10 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string svg(const std::string& body) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<defs>\n" + body + "\n</defs>\n</svg>\n";
-}
-
 const SvgFragment& drawingOf(const Part& part) {
     auto* f = dynamic_cast<const SvgFragment*>(part.drawing.get());
     EXPECT_NE(f, nullptr);
@@ -22,7 +19,7 @@ const SvgFragment& drawingOf(const Part& part) {
 }
 
 TEST(ArtFile, ReadsSymbolsWithLinkageFramesAndLabels) {
-    ArtFile art = parseArtFile(svg(R"svg(<symbol id="Lamp" data-class="ui.base.Lamp" data-frames="3">
+    ArtFile art = parseArtFile(test::artFileText(R"svg(<symbol id="Lamp" data-class="ui.base.Lamp" data-frames="3">
   <rect width="10" height="10"/>
   <g data-frame="1" data-label="off"><circle r="5"/></g>
   <g data-frame="2-3" data-label="on" transform="translate(5 0)"><circle r="6"/><circle r="7"/></g>
@@ -49,7 +46,7 @@ TEST(ArtFile, ReadsSymbolsWithLinkageFramesAndLabels) {
 }
 
 TEST(ArtFile, ReadsInstancesNamedGroupsAndNamedLeaves) {
-    ArtFile art = parseArtFile(svg(R"svg(<path id="shared" d="M0 0 H5"/>
+    ArtFile art = parseArtFile(test::artFileText(R"svg(<path id="shared" d="M0 0 H5"/>
 <symbol id="Room">
   <use href="#shared"/>
   <use xlink:href="#Lamp" data-name="lamp1" x="3" y="4" transform="scale(2)"/>
@@ -130,7 +127,7 @@ TEST(ArtFile, ReportsProblemsWithPathAndLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        EXPECT_THAT(parseArtFile(svg(c.body), "f.svg").problems, ElementsAre(c.problem));
+        EXPECT_THAT(parseArtFile(test::artFileText(c.body), "f.svg").problems, ElementsAre(c.problem));
     }
 }
 

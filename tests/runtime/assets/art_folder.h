@@ -1,5 +1,5 @@
 #pragma once
-// A throw-away asset folder for the tests of the asset library.
+// A throw-away asset folder for the tests of the asset library, and the text of an art file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,11 @@
 #include <string>
 
 namespace rt::test {
+
+// An art file whose <defs> hold `symbols`, which start on its third line.
+inline std::string artFileText(const std::string& symbols) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<defs>\n" + symbols + "\n</defs>\n</svg>\n";
+}
 
 class ArtFolder {
 public:
@@ -30,7 +35,7 @@ public:
     }
     // An art file whose <defs> hold `symbols`.
     void writeArt(const std::string& relative, const std::string& symbols) const {
-        write("art/" + relative, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<defs>\n" + symbols + "\n</defs>\n</svg>\n");
+        write("art/" + relative, artFileText(symbols));
     }
 
 private:

@@ -6,29 +6,19 @@
 #include "runtime/base/trace.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
+#include "runtime/display/tree_helpers.h"
 
 namespace {
 
+using displaytest::childNames;
+using displaytest::named;
 using rt::MovieClip;
-using rt::Sprite;
 
 std::shared_ptr<MovieClip> clipOf(int frames, const std::string& name = "clip") {
     auto c = std::make_shared<MovieClip>();
     c->setName(name);
     c->setTotalFrames(frames);
     return c;
-}
-
-std::shared_ptr<Sprite> named(const std::string& name) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    return s;
-}
-
-std::vector<std::string> childNames(const rt::DisplayObjectContainer& c) {
-    std::vector<std::string> out;
-    for (const auto& child : c.children()) out.push_back(child->name());
-    return out;
 }
 
 class Timeline : public ::testing::Test {

@@ -5,23 +5,14 @@
 
 #include "runtime/base/trace.h"
 #include "runtime/display/stage.h"
+#include "runtime/display/tree_helpers.h"
 
 namespace {
 
+using displaytest::childNames;
+using displaytest::named;
 using rt::Event;
 using rt::Sprite;
-
-std::shared_ptr<Sprite> named(const std::string& name) {
-    auto s = std::make_shared<Sprite>();
-    s->setName(name);
-    return s;
-}
-
-std::vector<std::string> names(const rt::DisplayObjectContainer& c) {
-    std::vector<std::string> out;
-    for (const auto& child : c.children()) out.push_back(child->name());
-    return out;
-}
 
 // Records the tree notices of a node (and, through bubbling, of its descendants).
 struct Notices {
@@ -39,18 +30,18 @@ TEST(Tree, ChildrenByIndexNameAndOrder) {
     auto a = root->addChild(named("a"));
     auto c = root->addChild(named("c"));
     auto b = root->addChildAt(named("b"), 1);
-    EXPECT_EQ(names(*root), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(childNames(*root), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(root->getChildAt(2), c);
     EXPECT_EQ(root->getChildByName("b"), b);
     EXPECT_EQ(root->getChildByName("zzz"), nullptr);
     EXPECT_EQ(root->getChildIndex(c.get()), 2);
 
     root->swapChildren(a.get(), c.get());
-    EXPECT_EQ(names(*root), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(childNames(*root), (std::vector<std::string>{"c", "b", "a"}));
     root->swapChildrenAt(0, 1);
-    EXPECT_EQ(names(*root), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(childNames(*root), (std::vector<std::string>{"b", "c", "a"}));
     root->addChild(b);  // already a child: to the top
-    EXPECT_EQ(names(*root), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(childNames(*root), (std::vector<std::string>{"c", "a", "b"}));
 
     EXPECT_EQ(root->removeChildAt(0), c);
     EXPECT_EQ(c->parent(), nullptr);
@@ -73,7 +64,7 @@ TEST(Tree, BadRequestsAreRefusedWithATraceLine) {
     EXPECT_EQ(root->removeChild(stranger.get()), nullptr);
     EXPECT_EQ(root->getChildAt(3), nullptr);
     root->setChildIndex(child.get(), 4);
-    EXPECT_EQ(names(*root), (std::vector<std::string>{"child"}));
+    EXPECT_EQ(childNames(*root), (std::vector<std::string>{"child"}));
     EXPECT_EQ(child->parent(), root.get());
     EXPECT_EQ(traces.lines().size(), 7u);
 }
