@@ -191,8 +191,7 @@ void MainApplication::onClickEffect(rt::Event& event) {
     effect->setScale(scale);
     rt::Tween::to(effect, CLICK_EFFECT_SECONDS, {{"scaleX", scale * 1.2}, {"scaleY", scale * 1.2}, {"alpha", 0.2}},
                   {.onComplete = [weak = std::weak_ptr<rt::DisplayObject>(effect)] {
-                       if (rt::NodePtr done = weak.lock())
-                           if (rt::DisplayObjectContainer* parent = done->parent()) parent->removeChild(done.get());
+                       if (rt::NodePtr done = weak.lock()) done->removeFromParent();
                    }});
 }
 

@@ -23,7 +23,7 @@ void MaskController::destroy() {
 void MaskController::maskComplete() {
     for (const rt::NodePtr& view : {curView, nextView})
         if (view) view->setMask(nullptr);
-    if (rt::DisplayObjectContainer* parent = maskContainer->parent()) parent->removeChild(maskContainer.get());
+    maskContainer->removeFromParent();
     rt::Event complete(MASK_COMPLETE);
     dispatchEvent(complete);
 }

@@ -35,7 +35,6 @@ void ScreenSolution::update(double width, double height) {
     yOffset_ = yPlaceHolder_ + (height - yPlaceHolder_ - sh_ * scale_) / 2;
     scaleX_ = width / sw_;
     scaleY_ = height / sh_;
-    minScale_ = std::min(scaleX_, scaleY_);
     isPad_ = height / width > 0.7;
     listener_.broadcast(RESIZE);
     // Subscribers still see the previous value inside their "RESIZE" callback.

@@ -59,7 +59,8 @@ public:
     double yOffset() const { return yOffset_; }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    double minScale() const { return minScale_; }
+    // The smaller stretch, which is the uniform scale.
+    double minScale() const { return scale_; }
     bool isPad() const { return isPad_; }
     double yPlaceHolder() const { return yPlaceHolder_; }
     // Design pixels a dragged thing is shown above the touch point (≤ 0).
@@ -72,7 +73,7 @@ private:
     double sw_ = 1920, sh_ = 1080;
     double curW_ = 0, curH_ = 0;
     double scale_ = 0, xOffset_ = 0, yOffset_ = 0;
-    double scaleX_ = 0, scaleY_ = 0, minScale_ = 0;
+    double scaleX_ = 0, scaleY_ = 0;
     bool isPad_ = false;
     double yPlaceHolder_ = 0;
     double dragOffsetY_ = 0;

@@ -15,7 +15,6 @@ constexpr int kUnlimitedInterval = 20;
 ParticleEffect::ParticleEffect(std::vector<ViewFactory> viewClasses, vo::ParticleConfig config, int count)
     : viewClasses_(std::move(viewClasses)),
       config_(std::move(config)),
-      maxParticles_(count),
       createInterval_(count > 0 ? static_cast<int>(config_.life * 1000 / count) : kUnlimitedInterval) {
     config_.maxParticles = count;
     setMouseEnabled(false);
@@ -63,7 +62,7 @@ void ParticleEffect::onTick(const rt::RecordPtr& tick) {
 
     if (endless_ || duration_ > 0) {
         countdown_ -= dt;
-        bool room = maxParticles_ <= 0 || static_cast<int>(particles_.size()) < maxParticles_;
+        bool room = config_.maxParticles <= 0 || static_cast<int>(particles_.size()) < config_.maxParticles;
         if (countdown_ <= 0 && room) {
             countdown_ = createInterval_;
             giveBirth();
@@ -74,7 +73,7 @@ void ParticleEffect::onTick(const rt::RecordPtr& tick) {
     if (!endless_ && duration_ <= 0 && particles_.empty()) {
         log(this, "removed");
         leaveClock();
-        if (auto* p = parent()) p->removeChild(this);
+        removeFromParent();
     }
 }
 

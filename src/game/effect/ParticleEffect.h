@@ -45,7 +45,6 @@ private:
 
     std::vector<ViewFactory> viewClasses_;
     vo::ParticleConfig config_;
-    int maxParticles_;
     int createInterval_;
     double countdown_ = 0;
     double duration_ = 0;

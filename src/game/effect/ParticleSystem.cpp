@@ -258,7 +258,7 @@ void ParticleSystem::finish() {
     particles_.clear();
     pool_.clear();
     removeChildren();
-    if (auto* p = parent()) p->removeChild(this);
+    removeFromParent();
 }
 
 }  // namespace hospital::effect

@@ -18,8 +18,6 @@ using controller::sound::SoundCtrller;
 
 namespace {
 
-constexpr double DESIGN_WIDTH = 1920;
-constexpr double DESIGN_HEIGHT = 1080;
 // Where the cartoon-video button stands, from the viewport's top-left corner.
 constexpr rt::Point MOVIE_BUTTON_OFFSET{120, 250};
 
@@ -40,9 +38,9 @@ void StartScene::onAddedToStage(rt::Event&) {
 
 void StartScene::layout(const rt::RecordPtr&) {
     const ScreenSolution& screen = ScreenSolution::getInstance();
-    const double scale = screen.curH() / DESIGN_HEIGHT;
+    const double scale = screen.curH() / screen.sh();
     setScale(scale);
-    setPosition((screen.curW() - DESIGN_WIDTH * scale) / 2, 0);
+    setPosition((screen.curW() - screen.sw() * scale) / 2, 0);
 }
 
 void StartScene::onStart(const rt::RecordPtr& data) {

@@ -14,7 +14,7 @@ void ParticleVo::tick(double ms) {
 }
 
 void ParticleVo::destroy() {
-    if (auto* parent = view_->parent()) parent->removeChild(view_.get());
+    view_->removeFromParent();
 }
 
 void ParticleVo::show() {

@@ -91,6 +91,10 @@ void DisplayObject::setHeight(double h) {
     if (unscaled > 0) setScaleY(h / unscaled);
 }
 
+void DisplayObject::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
 Matrix DisplayObject::matrix() const {
     double rad = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);

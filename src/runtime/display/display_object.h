@@ -107,6 +107,8 @@ public:
 
     // --- tree
     DisplayObjectContainer* parent() const { return parent_; }
+    // Takes the node out of its parent, if it has one.
+    void removeFromParent();
     // The root of this node's tree when it is the stage, else null.
     Stage* stage() const;
     // The root of this node's tree (itself when it has no parent).

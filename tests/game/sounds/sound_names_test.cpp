@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "runtime/base/file.h"
 
 namespace fs = std::filesystem;
 
@@ -78,13 +78,6 @@ std::vector<std::string> missingSounds(const std::string& src, const std::string
     return missing;
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(SoundNames, FindsQuotedNamesAndPrefixesOnlyInCode) {
     const std::string src = R"src(
         sound.showFx("FX_CLICK");              // "FX_IN_COMMENT"
@@ -121,7 +114,7 @@ TEST(SoundNames, EverySoundTheGameNamesHasItsFile) {
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
-        const auto found = missingSounds(readFile(entry.path()), fs::relative(entry.path(), game).string(), sounds);
+        const auto found = missingSounds(rt::readFile(entry.path().string()).value_or(""), fs::relative(entry.path(), game).string(), sounds);
         missing.insert(missing.end(), found.begin(), found.end());
     }
     std::string report;

@@ -126,6 +126,17 @@ TEST(Tree, ParentsDoNotKeepRemovedChildrenAliveAndDyingParentsLetGo) {
     EXPECT_EQ(survivor->parent(), nullptr);
 }
 
+TEST(Tree, ANodeTakesItselfOutOfItsParent) {
+    auto root = named("root");
+    auto a = root->addChild(named("a"));
+    root->addChild(named("b"));
+    a->removeFromParent();
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(childNames(*root), std::vector<std::string>{"b"});
+    a->removeFromParent();  // no parent: nothing happens
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
 TEST(Tree, MasksAndHitAreasCannotPointUpTheTree) {
     rt::TraceCapture traces;
     auto root = named("root");
