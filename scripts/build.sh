@@ -9,4 +9,4 @@ case "$kind" in
   *) echo "build.sh: unknown build kind '$kind' (release or debug-asan)" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$kind" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "build/$kind" -j "$(nproc)"
+cmake --build "build/$kind" -j "${JOBS:-$(nproc)}"

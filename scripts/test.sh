@@ -11,5 +11,5 @@ for kind in release debug-asan; do
   echo "== $kind build"
   scripts/build.sh "$kind"
   echo "== $kind tests"
-  ctest --test-dir "build/$kind" --output-on-failure -j "$(nproc)"
+  ctest --test-dir "build/$kind" --output-on-failure -j "${JOBS:-$(nproc)}"
 done
