@@ -9,6 +9,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
+#include "game/ui/floors/FloorClasses.h"
 
 namespace hospital {
 
@@ -21,6 +22,7 @@ void registerClasses() {
     link<ui::CrossPromo>(ui::CrossPromo::CLASS_NAME);
     link<ui::ButtonWechat>(ui::ButtonWechat::CLASS_NAME);
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
+    ui::floors::registerClasses();
 }
 
 }  // namespace hospital

@@ -319,7 +319,7 @@ def lamp_symbol(pkg, cls, kind, color):
                          for x in (-50, 0, 50)))
         off = "".join(C(x, 18, 10, LAMP_OFF, "o3") for x in (-50, 0, 50))
         on = glow(0, 40, 170) + "".join(C(x, 18, 10, BULB, "o3") for x in (-50, 0, 50))
-    body = (frame(1, off, "off") + frame(2, on, "on") + group("lamp", shade))
+    body = (frame(1, group("off", off), "off") + frame(2, group("on", on), "on") + group("lamp", shade))
     return symbol("%s.%s" % (pkg, cls), body, "ui.%s.%s" % (pkg, cls), 2, "all",
                   "%s lamp of %s: frame 1 off, frame 2 lit; `lamp` is what a tap hits." % (cls, pkg))
 

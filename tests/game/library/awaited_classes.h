@@ -31,10 +31,8 @@ inline const std::set<std::string>& awaitedClasses() {
         // Floor 4.
         "ui.f4.AutoSaleMachine", "ui.f4.BingFangDoor", "ui.f4.CanTingDoor", "ui.f4.Desk", "ui.f4.EV4",
         "ui.f4.ThreeChairs", "ui.f4.TwoSofas", "ui.f4.WallC", "ui.f4.XiaoGui",
-        // The floors, their night layers, lamps, windows and switch.
-        "ui.floors.Floor1", "ui.floors.Floor2", "ui.floors.Floor3", "ui.floors.Floor4", "ui.floors.Dark1",
-        "ui.floors.Dark2", "ui.floors.Dark3", "ui.floors.Dark4", "ui.f1.Lamp1", "ui.f1.Lamp2", "ui.f2.Lamp1",
-        "ui.f3.Lamp1", "ui.f3.Lamp2", "ui.f4.Lamp1", "ui.base.BaseWindow", "ui.base.DayNightSwitcher",
+        // The floors.
+        "ui.floors.Floor1", "ui.floors.Floor2", "ui.floors.Floor3", "ui.floors.Floor4",
     };
     return classes;
 }

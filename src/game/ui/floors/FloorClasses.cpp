@@ -1,0 +1,19 @@
+#include "game/ui/floors/FloorClasses.h"
+
+#include "game/Linkage.h"
+#include "game/ui/base/BaseLamp.h"
+#include "game/ui/base/BaseWindow.h"
+#include "game/ui/base/DarkLayer.h"
+#include "game/ui/base/DayNightSwitcher.h"
+
+namespace hospital::ui::floors {
+
+void registerClasses() {
+    base::registerLampClasses();
+    link<base::BaseWindow>("ui.base.BaseWindow");
+    link<base::DayNightSwitcher>("ui.base.DayNightSwitcher");
+    for (const char* dark : {"ui.floors.Dark1", "ui.floors.Dark2", "ui.floors.Dark3", "ui.floors.Dark4"})
+        link<base::DarkLayer>(dark);
+}
+
+}  // namespace hospital::ui::floors
