@@ -2,6 +2,7 @@
 // items (a sprite with a drawn square each), laid out in a grid on the stage.
 #include <benchmark/benchmark.h>
 
+#include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
 
 namespace {
@@ -71,6 +72,63 @@ void BM_FrameWithEnterFrameListeners(benchmark::State& state) {
     for (auto _ : state) scene.stage->advanceFrame();
 }
 BENCHMARK(BM_FrameWithEnterFrameListeners);
+
+// A place of 400 parts with timelines: 300 two-state parts resting on a frame, every tenth of them switched
+// each frame, and 100 looping four-frame animations showing a new drawing on each frame. A frame change
+// builds the children of the frame entered.
+void BM_TimelineFrameChanges(benchmark::State& state) {
+    auto stage = std::make_shared<rt::Stage>(2000, 1000);
+    auto place = stage->addChild(std::make_shared<rt::MovieClip>());
+    auto drawing = std::make_shared<rt::Graphics>(nullptr);
+    drawing->beginFill(0x808080);
+    drawing->drawRect(0, 0, 20, 20);
+    auto part = [drawing] {
+        auto n = std::make_shared<rt::DisplayObject>();
+        n->setContent(drawing);
+        return n;
+    };
+    std::vector<std::shared_ptr<rt::MovieClip>> switches;
+    for (int i = 0; i < 400; ++i) {
+        auto clip = place->addChild(std::make_shared<rt::MovieClip>());
+        clip->setPosition((i % 20) * 100.0, (i / 20) * 50.0);
+        bool animated = i % 4 == 3;
+        int frames = animated ? 4 : 2;
+        clip->addTimelineChild(part, 1, frames, 0);  // the frame of the part
+        for (int f = 1; f <= frames; ++f) clip->addTimelineChild(part, f, f, 1);
+        if (!animated) {
+            clip->addFrameScript(1, [c = clip.get()] { c->stop(); });
+            clip->addFrameScript(2, [c = clip.get()] { c->stop(); });
+            switches.push_back(clip);
+        }
+    }
+    stage->advanceFrame();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < switches.size() / 10; ++k, ++next) {
+            auto& s = switches[next % switches.size()];
+            s->gotoAndStop(s->currentFrame() == 1 ? 2 : 1);
+        }
+        stage->advanceFrame();
+    }
+}
+BENCHMARK(BM_TimelineFrameChanges);
+
+// Building a place: one clip whose 300 parts are placed on its timeline in depth order.
+void BM_BuildPlaceOf300Parts(benchmark::State& state) {
+    auto drawing = std::make_shared<rt::Graphics>(nullptr);
+    drawing->drawRect(0, 0, 20, 20);
+    auto part = [drawing] {
+        auto n = std::make_shared<rt::DisplayObject>();
+        n->setContent(drawing);
+        return n;
+    };
+    for (auto _ : state) {
+        auto place = std::make_shared<rt::MovieClip>();
+        for (int i = 0; i < 300; ++i) place->addTimelineChild(part, 1, 1, i);
+        benchmark::DoNotOptimize(place->numChildren());
+    }
+}
+BENCHMARK(BM_BuildPlaceOf300Parts);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "runtime/assets/svg_fragment.h"
 #include "runtime/assets/svg_transform.h"
 #include "runtime/base/file.h"
+#include "runtime/base/parse.h"
 
 namespace rt {
 namespace {
@@ -38,6 +41,34 @@ std::optional<int> positiveInt(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size() || v < 1) return std::nullopt;
     return v;
+}
+
+// A coordinate: the whole text a finite number.
+std::optional<double> finiteNumber(std::string_view s) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    if (!parseNumber(s, v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// How deep elements nest below n (its children are at 1), walked without recursion; stops counting past `limit`.
+int nestingBelow(const pugi::xml_node& n, int limit) {
+    int depth = 1, most = 0;
+    pugi::xml_node at = n.first_child();
+    while (at && most <= limit) {
+        most = std::max(most, depth);
+        if (at.first_child()) {
+            at = at.first_child();
+            ++depth;
+            continue;
+        }
+        while (at != n && !at.next_sibling()) {
+            at = at.parent();
+            --depth;
+        }
+        at = at == n ? pugi::xml_node() : at.next_sibling();
+    }
+    return most;
 }
 
 // "3" or "2-5".
@@ -148,6 +179,14 @@ private:
         return false;
     }
 
+    double coordinate(const pugi::xml_node& n, const char* name) {
+        pugi::xml_attribute a = n.attribute(name);
+        if (!a) return 0;
+        if (std::optional<double> v = finiteNumber(a.value())) return *v;
+        problem(n, "bad " + std::string(name) + " \"" + a.value() + "\"");
+        return 0;
+    }
+
     Matrix transformOf(const pugi::xml_node& n) {
         std::optional<Matrix> m = parseSvgTransform(n.attribute("transform").as_string());
         if (m) return *m;
@@ -162,7 +201,16 @@ private:
             problem(n, "a symbol without an id");
             return;
         }
-        readBody(n, *def);
+        int nesting = nestingBelow(n, kMaxArtNesting);
+        if (nesting > kMaxArtNesting) {
+            problem(n, "the symbol " + def->id + " is refused: its elements nest more than " +
+                           std::to_string(kMaxArtNesting) + " levels deep (the limit)");
+            def->file = path_;
+            def->line = line(n);
+            def->refused = true;
+        } else {
+            readBody(n, *def);
+        }
         out_.symbols.push_back(std::move(def));
     }
 
@@ -177,6 +225,36 @@ private:
             else problem(n, "bad data-frames \"" + std::string(frames.value()) + "\"");
         }
         readParts(n, def, FrameSpan{}, Matrix{}, true);
+        if (pugi::xml_attribute stops = n.attribute("data-stops")) readStops(n, stops.value(), def);
+    }
+
+    // "all", or a comma list of frames.
+    void readStops(const pugi::xml_node& n, std::string_view text, SymbolDef& def) {
+        if (def.frames == 0) {
+            problem(n, "data-stops belongs on a symbol or group with data-frames");
+            return;
+        }
+        std::vector<int> stops;
+        if (text == "all") {
+            for (int f = 1; f <= def.frames; ++f) stops.push_back(f);
+        } else {
+            while (true) {
+                std::size_t comma = text.find(',');
+                std::string_view item = text.substr(0, comma);
+                while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+                while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+                std::optional<int> frame = positiveInt(item);
+                if (!frame || *frame > def.frames) {
+                    problem(n, "bad data-stops \"" + std::string(n.attribute("data-stops").value()) + "\" (frames 1.." +
+                                   std::to_string(def.frames) + ", or all)");
+                    return;
+                }
+                stops.push_back(*frame);
+                if (comma == std::string_view::npos) break;
+                text.remove_prefix(comma + 1);
+            }
+        }
+        def.stops = std::move(stops);
     }
 
     void readParts(const pugi::xml_node& parent, SymbolDef& def, FrameSpan span, const Matrix& place, bool top) {
@@ -194,7 +272,7 @@ private:
                 readFrameGroup(c, def, place, top);
             } else if (structural(c)) {
                 flush();
-                def.parts.push_back(readPart(c, span, place));
+                addPart(def, readPart(c, span, place), c);
             } else {
                 if (run.empty()) runLine = line(c);
                 run += serialize(c);
@@ -224,9 +302,46 @@ private:
             if (pugi::xml_attribute label = g.attribute("data-label"))
                 def.labels.push_back({label.value(), span->first});
             if (nameOf(g) == "g") readParts(g, def, *span, place * transformOf(g), false);
-            else if (builds(g)) def.parts.push_back(readPart(g, *span, place));
+            else if (builds(g)) addPart(def, readPart(g, *span, place), g);
             else def.parts.push_back(drawingPart(serialize(g), *span, place, line(g)));
         }
+    }
+
+    // A named part on the frames right after those of the last part of its name, showing the same
+    // thing, is that part moving on: one child whose transform follows each frame.
+    void addPart(SymbolDef& def, Part part, const pugi::xml_node& n) {
+        if (part.name.empty() || part.frames.always()) {
+            def.parts.push_back(std::move(part));
+            return;
+        }
+        auto [it, fresh] = lastNamed_[&def].try_emplace(part.name, def.parts.size(), n);
+        if (!fresh) {
+            Part& before = def.parts[it->second.first];
+            if (before.frames.last + 1 == part.frames.first && sameContent(it->second.second, n)) {
+                auto& moves = before.frameTransforms;
+                if (moves.empty())
+                    moves.assign(std::size_t(before.frames.last - before.frames.first + 1), before.transform);
+                moves.insert(moves.end(), std::size_t(part.frames.last - part.frames.first + 1), part.transform);
+                before.frames.last = part.frames.last;
+                it->second.second = n;
+                return;
+            }
+            it->second = {def.parts.size(), n};
+        }
+        def.parts.push_back(std::move(part));
+    }
+
+    // Whether two elements show the same thing, wherever they stand.
+    bool sameContent(const pugi::xml_node& a, const pugi::xml_node& b) const {
+        if (isInstanceUse(a) || isInstanceUse(b))
+            return isInstanceUse(a) && isInstanceUse(b) && useTarget(a) == useTarget(b);
+        auto bare = [](const pugi::xml_node& n) {
+            pugi::xml_document copy;
+            pugi::xml_node e = copy.append_copy(n);
+            for (const char* attr : {"transform", "data-frame", "data-label"}) e.remove_attribute(attr);
+            return serialize(e);
+        };
+        return nameOf(a) == nameOf(b) && bare(a) == bare(b);
     }
 
     Part readPart(const pugi::xml_node& n, FrameSpan span, const Matrix& place) {
@@ -234,7 +349,7 @@ private:
                   .line = line(n)};
         if (isInstanceUse(n)) {
             part.symbol = useTarget(n);
-            part.transform = part.transform * Matrix::translation(n.attribute("x").as_double(), n.attribute("y").as_double());
+            part.transform = part.transform * Matrix::translation(coordinate(n, "x"), coordinate(n, "y"));
             return part;
         }
         auto inner = std::make_shared<SymbolDef>();
@@ -259,6 +374,8 @@ private:
     ArtFile& out_;
     std::shared_ptr<const std::string> prologue_;
     std::set<std::string> defIds_;
+    // Per symbol or group: the part last read under each instance name, and its element.
+    std::map<const SymbolDef*, std::map<std::string, std::pair<std::size_t, pugi::xml_node>>> lastNamed_;
 };
 
 }  // namespace

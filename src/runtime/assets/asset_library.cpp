@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 
 #include "runtime/assets/art_file.h"
 #include "runtime/base/trace.h"
@@ -41,7 +42,7 @@ AssetLibrary::~AssetLibrary() {
 
 void AssetLibrary::useForClasses() {
     ClassRegistry::instance().setBuilder(
-        [this](DisplayObject& instance, const std::string& className) { builder_.buildClass(instance, className); });
+        [this](DisplayObject& instance, const std::string& className) { builder_->buildClass(instance, className); });
     buildsClasses_ = true;
 }
 
@@ -51,6 +52,7 @@ bool AssetLibrary::load(const std::string& rootDir) {
     pictures_.clear();
     sounds_.clear();
     problems_.clear();
+    refused_.clear();
     known_.clear();
     reported_.clear();
     pictureCache_.clear();
@@ -80,6 +82,85 @@ void AssetLibrary::indexArt(const std::string& dir) {
     std::set<const SymbolDef*> checked;
     for (const auto& [name, def] : symbols_)
         if (checked.insert(def.get()).second) checkReferences(*def);
+    checkBudgets();
+}
+
+// One walk over the graph of symbols and groups (depth first, with its own stack): how deep each nests and how
+// many instances it makes over all its frames; symbols on a cycle, too deep or too large are refused. A symbol
+// that uses one refused for its size is refused as well; one that uses a symbol on a cycle gets the placeholder.
+void AssetLibrary::checkBudgets() {
+    struct Measure {
+        int depth = 1;
+        long count = 0;
+        bool done = false, open = false;
+    };
+    std::unordered_map<const SymbolDef*, Measure> measures;
+    std::unordered_set<const SymbolDef*> cyclic;
+    auto target = [&](const Part& part) -> const SymbolDef* {
+        if (part.inner) return part.inner.get();
+        if (part.symbol.empty()) return nullptr;
+        auto it = symbols_.find(part.symbol);
+        return it == symbols_.end() ? nullptr : it->second.get();
+    };
+    struct Visit {
+        const SymbolDef* def;
+        std::size_t next;
+    };
+    std::vector<Visit> stack;
+    for (const auto& [name, def] : symbols_)
+        if (def->refused) refused_.insert(def.get());
+    for (const auto& [name, root] : symbols_) {
+        if (measures[root.get()].done) continue;
+        stack.push_back({root.get(), 0});
+        measures[root.get()].open = true;
+        while (!stack.empty()) {
+            Visit& v = stack.back();
+            Measure& m = measures[v.def];
+            if (v.next < v.def->parts.size()) {
+                const SymbolDef* child = target(v.def->parts[v.next++]);
+                ++m.count;
+                if (!child) continue;
+                Measure& c = measures[child];
+                if (c.open) {  // a way back to a symbol being measured: everything from it up is on a cycle
+                    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+                        if (!it->def->id.empty()) cyclic.insert(it->def);
+                        if (it->def == child) break;
+                    }
+                } else if (!c.done) {
+                    c.open = true;
+                    stack.push_back({child, 0});
+                } else if (!cyclic.count(child)) {
+                    m.depth = std::max(m.depth, c.depth + 1);
+                    m.count = std::min(m.count + c.count, kMaxArtInstances + 1);
+                }
+                continue;
+            }
+            m.open = false;
+            m.done = true;
+            const SymbolDef* def = v.def;
+            stack.pop_back();
+            if (!def->id.empty()) {
+                std::string why;
+                if (cyclic.count(def)) why = "it contains itself";
+                else if (m.depth > kMaxArtNesting)
+                    why = "it nests " + std::to_string(m.depth) + " levels deep (the limit is " +
+                          std::to_string(kMaxArtNesting) + ")";
+                else if (m.count > kMaxArtInstances)
+                    why = "it makes more than " + std::to_string(kMaxArtInstances) + " instances (the limit)";
+                if (!why.empty()) {
+                    refused_.insert(def);
+                    addProblem(def->where() + ": the symbol " + def->id + " is refused: " + why);
+                }
+            }
+            if (!stack.empty()) {
+                Measure& parent = measures[stack.back().def];
+                if (!cyclic.count(def)) {  // a part on a cycle is built as the placeholder
+                    parent.depth = std::max(parent.depth, m.depth + 1);
+                    parent.count = std::min(parent.count + m.count, kMaxArtInstances + 1);
+                }
+            }
+        }
+    }
 }
 
 void AssetLibrary::addSymbol(const std::shared_ptr<const SymbolDef>& def) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/assets/symbol.h"
@@ -38,7 +39,7 @@ public:
     std::vector<std::string> symbolIds() const;
 
     // A new tree of the symbol (see symbol_builder.h); a placeholder when unknown.
-    NodePtr instantiate(const std::string& name) { return builder_.build(name); }
+    NodePtr instantiate(const std::string& name) { return builder_->build(name); }
     // Makes this library build the drawn content of every class made through
     // ClassRegistry (assets() does so itself); undone when it is destroyed.
     void useForClasses();
@@ -50,6 +51,9 @@ public:
     std::string soundPath(const std::string& name) const;
     // The picture's pixels, read once and shared; a magenta square when unknown or unreadable.
     std::shared_ptr<BitmapData> picture(const std::string& name);
+
+    // Whether a symbol is built as the placeholder (see kMaxArtNesting).
+    bool refused(const SymbolDef& def) const { return refused_.count(&def) != 0; }
 
     // Everything found wrong so far ("path:line: what"): unreadable or
     // malformed files, bad attributes, duplicate names, unknown symbols used,
@@ -63,6 +67,7 @@ private:
     void indexArt(const std::string& dir);
     void addSymbol(const std::shared_ptr<const SymbolDef>& def);
     void checkReferences(const SymbolDef& def);
+    void checkBudgets();
     std::string lookupFile(const std::map<std::string, std::string>& files, const std::string& kind,
                            const std::string& name) const;
 
@@ -74,7 +79,8 @@ private:
     std::set<std::string> known_;  // problems_ as a set
     mutable std::set<std::string> reported_;
     std::map<std::string, std::shared_ptr<BitmapData>> pictureCache_;
-    SymbolBuilder builder_{*this};
+    std::unordered_set<const SymbolDef*> refused_;
+    std::shared_ptr<SymbolBuilder> builder_ = std::make_shared<SymbolBuilder>(*this);
     bool buildsClasses_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
             const char* first = s_.data() + i_;
             if (*first == '+') ++first;
             auto [end, ec] = std::from_chars(first, s_.data() + s_.size(), v);
-            if (ec != std::errc{}) return false;
+            if (ec != std::errc{} || !std::isfinite(v)) return false;
             i_ = static_cast<std::size_t>(end - s_.data());
             out.push_back(v);
         }
@@ -89,6 +90,8 @@ std::optional<Matrix> parseSvgTransform(std::string_view text) {
         if (!m) return std::nullopt;
         result = result * *m;
     }
+    for (double v : {result.a, result.b, result.c, result.d, result.tx, result.ty})
+        if (!std::isfinite(v)) return std::nullopt;
     return result;
 }
 

@@ -12,6 +12,12 @@ namespace rt {
 class Art;
 struct SymbolDef;
 
+// Art is refused (reported, and built as the placeholder) when its elements or
+// symbols nest deeper than this, or one instance would make more instances than
+// this counted over all its frames, or a symbol contains itself.
+constexpr int kMaxArtNesting = 100;
+constexpr long kMaxArtInstances = 200000;
+
 // Frames a part shows on; {0, 0} is every frame.
 struct FrameSpan {
     int first = 0;
@@ -30,14 +36,18 @@ struct Part {
     std::shared_ptr<Art> drawing;           // a leaf drawing, or
     std::string symbol;                     // the name of the symbol used, or
     std::shared_ptr<const SymbolDef> inner; // a group defined in place
+    // A named part shown on consecutive frames: its transform on each frame of `frames` (empty: `transform` alone).
+    std::vector<Matrix> frameTransforms;
     int line = 0;
 };
 
-struct SymbolDef {
+struct SymbolDef : std::enable_shared_from_this<SymbolDef> {
     std::string id;         // its library name; empty for an inline group
     std::string className;  // qualified class linkage (data-class), may be empty
     int frames = 0;         // 0: not a timeline; N: a clip of N frames
     std::vector<FrameLabel> labels;
+    std::vector<int> stops;  // frames where the clip stops (data-stops)
+    bool refused = false;    // its art could not be read safely (reported); built as the placeholder
     std::vector<Part> parts;
     std::string file;
     int line = 0;

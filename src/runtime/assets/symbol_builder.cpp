@@ -10,22 +10,6 @@
 #include "runtime/display/shape.h"
 
 namespace rt {
-namespace {
-
-// Sets position, scale and rotation from a matrix; false when it skews (the skew is dropped).
-bool place(DisplayObject& node, const Matrix& m) {
-    node.setPosition(m.tx, m.ty);
-    double sx = std::hypot(m.a, m.b);
-    double sy = sx > 0 ? m.determinant() / sx : std::hypot(m.c, m.d);
-    node.setScaleX(sx);
-    node.setScaleY(sy);
-    node.setRotation(std::atan2(m.b, m.a) * 180 / std::numbers::pi);
-    double dot = m.a * m.c + m.b * m.d;
-    return std::abs(dot) <= 1e-9 * std::max(1.0, sx * std::abs(sy));
-}
-
-}  // namespace
-
 NodePtr SymbolBuilder::placeholder() {
     auto box = std::make_shared<Sprite>();
     Graphics& g = box->graphics();
@@ -48,10 +32,17 @@ NodePtr SymbolBuilder::build(const std::string& name) {
 }
 
 NodePtr SymbolBuilder::buildDef(const SymbolDef& def) {
-    if (std::find(building_.begin(), building_.end(), &def) != building_.end()) {
-        problem(def, def.line, "the symbol " + def.id + " contains itself");
+    if (library_.refused(def)) return placeholder();
+    // The library refuses art nested too deep; this holds for nesting that code adds while being built.
+    if (nesting_ >= kMaxArtNesting) {
+        problem(def, def.line, "building nests deeper than " + std::to_string(kMaxArtNesting) + " levels");
         return placeholder();
     }
+    struct Nest {
+        int& n;
+        explicit Nest(int& v) : n(++v) {}
+        ~Nest() { --n; }
+    } nest(nesting_);
     if (def.className.empty()) {
         auto clip = std::make_shared<MovieClip>();
         fill(*clip, def);
@@ -85,19 +76,27 @@ void SymbolBuilder::fill(DisplayObject& node, const SymbolDef& def) {
     }
     auto* clip = dynamic_cast<MovieClip*>(&node);
     if (!clip && def.frames > 0) problem(def, def.line, "the class " + def.className + " has no timeline");
-    building_.push_back(&def);
+    if (!clip) {
+        for (const Part& part : def.parts) container->addChild(buildPart(def, part));
+        return;
+    }
     int last = std::max(def.frames, 1);
-    if (clip) clip->setTotalFrames(last);
+    clip->setTotalFrames(last);
+    // Children are built when their frames are entered, for as long as the library lives.
+    std::shared_ptr<const SymbolDef> owner = def.shared_from_this();
+    std::weak_ptr<SymbolBuilder> builder = weak_from_this();
     int depth = 0;
     for (const Part& part : def.parts) {
-        NodePtr child = buildPart(def, part);
-        if (clip) clip->addTimelineChild(child, part.frames.always() ? 1 : part.frames.first,
-                                         part.frames.always() ? last : part.frames.last, depth++);
-        else container->addChild(child);
+        auto make = [builder, owner, &part]() -> NodePtr {
+            std::shared_ptr<SymbolBuilder> b = builder.lock();
+            return b ? b->buildPart(*owner, part) : placeholder();
+        };
+        MovieClip::Span span{part.frames.always() ? 1 : part.frames.first,
+                             part.frames.always() ? last : part.frames.last, depth++, part.frameTransforms};
+        clip->addTimelineChild(std::move(make), std::move(span));
     }
-    if (clip)
-        for (const FrameLabel& label : def.labels) clip->addFrameLabel(label.frame, label.name);
-    building_.pop_back();
+    for (const FrameLabel& label : def.labels) clip->addFrameLabel(label.frame, label.name);
+    for (int frame : def.stops) clip->addFrameScript(frame, [clip] { clip->stop(); });
 }
 
 NodePtr SymbolBuilder::buildPart(const SymbolDef& owner, const Part& part) {
@@ -111,7 +110,7 @@ NodePtr SymbolBuilder::buildPart(const SymbolDef& owner, const Part& part) {
         node = build(part.symbol);
     }
     node->setName(part.name);
-    if (!place(*node, part.transform)) problem(owner, part.line, "a skewed instance is drawn without its skew");
+    if (!node->setMatrix(part.transform)) problem(owner, part.line, "a skewed instance is drawn without its skew");
     return node;
 }
 

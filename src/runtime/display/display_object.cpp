@@ -103,6 +103,17 @@ Matrix DisplayObject::matrix() const {
     return m;
 }
 
+bool DisplayObject::setMatrix(const Matrix& m) {
+    setPosition(m.tx, m.ty);
+    double sx = std::hypot(m.a, m.b);
+    double sy = sx > 0 ? m.determinant() / sx : std::hypot(m.c, m.d);
+    setScaleX(sx);
+    setScaleY(sy);
+    setRotation(std::atan2(m.b, m.a) * 180 / std::numbers::pi);
+    double dot = m.a * m.c + m.b * m.d;
+    return std::abs(dot) <= 1e-9 * std::max(1.0, sx * std::abs(sy));
+}
+
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix() * m;

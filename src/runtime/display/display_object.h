@@ -101,6 +101,8 @@ public:
     void setHeight(double h);
 
     Matrix matrix() const;
+    // Sets position, scale and rotation from a matrix; false when it skews (the skew is dropped).
+    bool setMatrix(const Matrix& m);
     Matrix concatenatedMatrix() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
@@ -174,6 +176,7 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class ClassRegistry;
+    friend class MovieClip;
 
     void setTransformPart(double& field, double v);
     Rect boundsIn(const DisplayObject* space, bool withStrokes) const;
@@ -195,6 +198,7 @@ private:
     std::shared_ptr<Art> content_;
     std::uint64_t renderRevision_ = 0;
     std::uint64_t subtreeRevision_ = 0;
+    int timelineDepth_ = -1;  // the depth of a timeline child in its parent clip, else -1
 };
 
 // A node that takes pointer input.

@@ -34,7 +34,8 @@ void MovieClip::advanceAll() {
     std::vector<std::shared_ptr<MovieClip>> clips;
     clips.reserve(allClips().size());
     for (MovieClip* clip : allClips())
-        if (auto p = std::static_pointer_cast<MovieClip>(clip->self())) clips.push_back(std::move(p));
+        if (clip->totalFrames_ > 1 || clip->scriptPending_)  // others have nothing to advance
+            if (auto p = std::static_pointer_cast<MovieClip>(clip->self())) clips.push_back(std::move(p));
     ++pass;
     advancing = true;
     for (const auto& clip : clips) clip->advance();
@@ -48,15 +49,20 @@ void MovieClip::advance() {
     runScripts();
 }
 
-void MovieClip::addTimelineChild(NodePtr child, int first, int last, int depth) {
-    if (!child || first < 1 || last < first) {
-        trace("MovieClip '" + name() + "': refused a timeline child on frames " + std::to_string(first) + "-" +
-              std::to_string(last));
+void MovieClip::addTimelineChild(ChildFactory make, Span span) {
+    bool movesRight = span.transforms.empty() || span.transforms.size() == std::size_t(span.last - span.first + 1);
+    if (!make || span.first < 1 || span.last < span.first || !movesRight) {
+        trace("MovieClip '" + name() + "': refused a timeline child on frames " + std::to_string(span.first) + "-" +
+              std::to_string(span.last));
         return;
     }
-    totalFrames_ = std::max(totalFrames_, last);
-    placements_.push_back({std::move(child), first, last, depth});
+    totalFrames_ = std::max(totalFrames_, span.last);
+    placements_.push_back({std::move(make), std::move(span), nullptr});
     if (placements_.back().spans(currentFrame_)) placeChild(placements_.back());
+}
+
+const Matrix& MovieClip::Placement::transformAt(int frame) const {
+    return span.transforms[static_cast<std::size_t>(std::clamp(frame, span.first, span.last) - span.first)];
 }
 
 void MovieClip::addFrameLabel(int frame, std::string label) {
@@ -125,44 +131,64 @@ void MovieClip::goTo(int frame, bool playAfter) {
     runScripts();
 }
 
-void MovieClip::restart() {
-    playing_ = true;
-    if (currentFrame_ != 1) enterFrame(1);
-    scriptPending_ = true;
-    sentAtPass_ = currentDisplayedFrame();
-    runScripts();
-}
-
 void MovieClip::enterFrame(int frame) {
-    int old = currentFrame_;
     currentFrame_ = frame;
-    // Copies: removing or placing a child may run listeners that change the timeline.
-    std::vector<Placement> placements = placements_;
+    bool wasEditing = editingTimeline_;
     editingTimeline_ = true;
-    for (const Placement& p : placements)
-        if (!p.spans(frame) && p.child->parent() == this) removeChild(p.child.get());
-    std::vector<std::shared_ptr<MovieClip>> restarted;
-    for (const Placement& p : placements) {
-        if (!p.spans(frame) || (p.spans(old) && p.child->parent() == this)) continue;
-        placeChild(p);
-        if (auto clip = nodeAs<MovieClip>(p.child)) restarted.push_back(std::move(clip));
+    // Placements live in a deque, so listeners and set-up code run below may add more. A go-to they make
+    // enters its frame at once; this entry then stops, as the newer one has set every placement.
+    for (std::size_t i = 0; i < placements_.size() && currentFrame_ == frame; ++i) {
+        Placement& p = placements_[i];
+        if (p.spans(frame)) continue;
+        p.taken = false;
+        if (!p.child) continue;
+        NodePtr leaving = std::move(p.child);
+        if (leaving->parent() == this) removeChild(leaving.get());
     }
-    editingTimeline_ = false;
+    std::vector<NodePtr> built;
+    for (std::size_t i = 0; i < placements_.size() && currentFrame_ == frame; ++i) {
+        Placement& p = placements_[i];
+        if (!p.spans(frame)) continue;
+        if (!p.child && !p.taken) {
+            if (placeChild(p)) built.push_back(p.child);
+        } else if (p.child && !p.span.transforms.empty() && p.shownFrame != frame) {
+            const Matrix& now = p.transformAt(frame);
+            if (now != p.transformAt(p.shownFrame)) p.child->setMatrix(now);
+            p.shownFrame = frame;
+        }
+    }
+    editingTimeline_ = wasEditing;
     scriptPending_ = true;
-    for (const auto& clip : restarted) clip->restart();
+    for (const NodePtr& child : built)
+        if (child->parent() == this) startBuilt(*child);
 }
 
 // Above the present timeline children of lower depth, below the others and below children added by code.
-void MovieClip::placeChild(const Placement& p) {
-    int index = 0;
-    for (const Placement& other : placements_) {
-        int at = getChildIndex(other.child.get());
-        if (at >= 0 && other.depth < p.depth) index = std::max(index, at + 1);
-    }
+bool MovieClip::placeChild(Placement& p) {
+    NodePtr child = p.make();
+    if (!child) return false;
+    if (!p.span.transforms.empty()) child->setMatrix(p.transformAt(currentFrame_));
+    p.shownFrame = currentFrame_;
+    int index = numChildren();
+    while (index > 0 && !(children()[std::size_t(index - 1)]->timelineDepth_ >= 0 &&
+                          children()[std::size_t(index - 1)]->timelineDepth_ < p.span.depth))
+        --index;
     bool wasEditing = editingTimeline_;
     editingTimeline_ = true;
-    addChildAt(p.child, index);
+    p.child = child;
+    if (addChildAt(child, index)) child->timelineDepth_ = p.span.depth;
+    else p.child.reset();
     editingTimeline_ = wasEditing;
+    return p.child != nullptr;
+}
+
+void MovieClip::startBuilt(DisplayObject& node) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&node); clip && clip->scriptPending_ && !clip->inScript_) {
+        clip->sentAtPass_ = currentDisplayedFrame();
+        clip->runScripts();
+    }
+    if (DisplayObjectContainer* c = node.asContainer())
+        for (const NodePtr& child : std::vector<NodePtr>(c->children())) startBuilt(*child);
 }
 
 void MovieClip::runScripts() {
@@ -185,8 +211,13 @@ void MovieClip::runScripts() {
 }
 
 void MovieClip::childRemoved(DisplayObject& child) {
+    child.timelineDepth_ = -1;
     if (editingTimeline_) return;
-    std::erase_if(placements_, [&](const Placement& p) { return p.child.get() == &child; });
+    for (Placement& p : placements_)
+        if (p.child.get() == &child) {
+            p.child.reset();
+            p.taken = true;
+        }
 }
 
 }  // namespace rt

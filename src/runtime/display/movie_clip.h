@@ -1,13 +1,17 @@
 #pragma once
 // MovieClip: a sprite with a timeline of numbered frames (1..totalFrames).
 //
-// Frame content: a timeline child spans frames [first, last]. Entering a frame
-// adds the timeline children that span it and removes those that do not;
-// children spanning both the old and the new frame stay as they are. A child
-// entering its span anew (from a frame outside it) is placed again and, if it
-// is a clip, restarts: it goes to its frame 1 and plays. Timeline children
-// are kept in depth order below children added by code. A timeline child
-// that code takes out of the clip (removes or re-parents) leaves the timeline.
+// Frame content: a timeline child spans frames [first, last] and is made by
+// its factory. Entering a frame from one outside a child's span builds the
+// child anew (a clip starts from its frame 1 with its own set-up, nothing
+// kept from an earlier visit); moving among frames of its span keeps the same
+// instance, which takes the span's transform of each frame when it has them
+// (a part moving across frames). Leaving the span removes the child and lets
+// it go: children of frames not shown do not exist. Timeline children are
+// kept in depth order below children added by code. A timeline child that
+// code takes out of the clip (removes or re-parents) is no longer the
+// timeline's: it is not removed later, and the next entry into its span
+// builds a new one.
 //
 // Playing: a playing clip advances one frame per displayed frame (Stage
 // advanceFrame), wrapping from the last frame to frame 1, whether or not it
@@ -16,12 +20,15 @@
 // Frame scripts run when their frame is entered: by playing, or by a go-to to
 // another frame (a go-to to the current frame only changes play/stop). A new
 // clip enters its frame 1 (and runs that frame's script) at the first
-// displayed frame after it was made, whether it plays or not. A
-// go-to inside a frame script takes effect at once (currentFrame and the
-// children change) and the target frame's script runs as soon as the running
-// script returns. A clip that has been sent to a frame (by a go-to or a
-// restart) does not advance again in the same displayed frame, so each frame
-// entered is shown at least once.
+// displayed frame after it was made, whether it plays or not; a clip that a
+// timeline builds on entering a frame shows its frame 1 (and runs its script)
+// at once, and so do the clips inside it. A go-to inside a frame script takes
+// effect at once (currentFrame and the children change) and the target
+// frame's script runs as soon as the running script returns. A clip that has
+// been sent to a frame (by a go-to, or built by a timeline) does not advance
+// again in the same displayed frame, so each frame entered is shown at least
+// once.
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,9 +51,19 @@ public:
     ~MovieClip() override;
 
     // --- building the timeline (the asset library and tests)
-    // Places child on frames [first, last] at a depth (higher in front);
-    // totalFrames grows to cover it. Entered at once when the span holds the current frame.
-    void addTimelineChild(NodePtr child, int first, int last, int depth);
+    using ChildFactory = std::function<NodePtr()>;
+    struct Span {
+        int first = 1, last = 1;
+        int depth = 0;  // higher in front
+        // Where the child stands on each frame first..last (a moving part); empty: it keeps the place it was made at.
+        std::vector<Matrix> transforms;
+    };
+    // Places the children `make` builds on frames [first, last]; totalFrames
+    // grows to cover it. Built at once when the span holds the current frame.
+    void addTimelineChild(ChildFactory make, Span span);
+    void addTimelineChild(ChildFactory make, int first, int last, int depth) {
+        addTimelineChild(std::move(make), Span{first, last, depth, {}});
+    }
     void addFrameLabel(int frame, std::string name);
     // One script per frame; a new one replaces the old, an empty one removes it.
     void addFrameScript(int frame, FrameScript script);
@@ -80,9 +97,14 @@ protected:
 
 private:
     struct Placement {
-        NodePtr child;
-        int first, last, depth;
-        bool spans(int frame) const { return frame >= first && frame <= last; }
+        ChildFactory make;
+        Span span;
+        NodePtr child;       // present while the current frame is in the span, unless code took it
+        bool taken = false;  // code took the child during this visit of the span
+        int shownFrame = 0;  // the frame whose transform the child has
+        bool spans(int frame) const { return frame >= span.first && frame <= span.last; }
+        // The transform of a frame of the span (span.transforms not empty).
+        const Matrix& transformAt(int frame) const;
     };
 
     // Frame number of a label, or 0 with a trace line.
@@ -91,11 +113,13 @@ private:
     void advance();
     // Makes `frame` current and updates the children (no scripts yet).
     void enterFrame(int frame);
-    void placeChild(const Placement& p);
+    // Builds and places a child; false when the factory gave nothing.
+    bool placeChild(Placement& p);
     void runScripts();
-    void restart();
+    // A clip just built by a timeline shows its frame 1 now (its script runs), and so do the clips inside it.
+    static void startBuilt(DisplayObject& node);
 
-    std::vector<Placement> placements_;
+    std::deque<Placement> placements_;
     std::vector<FrameLabel> labels_;
     std::map<int, FrameScript> scripts_;
     int currentFrame_ = 1;

@@ -38,6 +38,7 @@ TEST(GameLibrary, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
     for (const std::string& id : library.symbolIds()) {
         SCOPED_TRACE(id);
         rt::NodePtr node = library.instantiate(id);
+        EXPECT_THAT(testsupport::loopingStateClips(*node), ::testing::IsEmpty()) << "two-state clips without a stop";
         testsupport::visitEveryFrame(*node);
         EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
     }

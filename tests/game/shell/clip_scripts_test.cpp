@@ -46,7 +46,7 @@ TEST_P(OneShots, AtItsLastFrameTheAnimationSendsItsOwnerToRest) {
     auto animation = make(symbol);
     ASSERT_TRUE(animation);
     ASSERT_EQ(animation->totalFrames(), length);
-    owner->addTimelineChild(animation, 2, 2, 0);
+    owner->addTimelineChild([&] { return make(symbol); }, 2, 2, 0);
     owner->gotoAndStop(2);
     advance(length - 1);
     EXPECT_EQ(owner->currentFrame(), 2) << "still playing before its last frame";

@@ -90,6 +90,28 @@ TEST(ArtFile, ReadsInstancesNamedGroupsAndNamedLeaves) {
     EXPECT_EQ(group.inner->parts.at(0).symbol, "Lamp");
 }
 
+TEST(ArtFile, ANamedPartOnConsecutiveFramesIsOnePartWithATransformPerFrame) {
+    ArtFile art = parseArtFile(test::artFileText(R"svg(<symbol id="Lift" data-frames="6" data-stops="1, 6">
+  <g data-frame="1"><use href="#Door" data-name="door"/><g data-name="sign"><rect width="2" height="2"/></g></g>
+  <g data-frame="2-3"><use href="#Door" data-name="door" x="10"/><g data-name="sign"><rect width="3" height="2"/></g></g>
+  <g data-frame="4"><use href="#Door" data-name="door" transform="translate(30 0)"/></g>
+  <g data-frame="6"><use href="#Door" data-name="door"/></g>
+</symbol>)svg"),
+                               "lift.svg");
+    ASSERT_TRUE(art.problems.empty()) << art.problems.front();
+    const SymbolDef& lift = *art.symbols.at(0);
+    EXPECT_EQ(lift.stops, (std::vector<int>{1, 6}));
+    std::vector<std::string> names;
+    for (const Part& p : lift.parts) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"door", "sign", "sign", "door"}))
+        << "a sign of other content and a door after a gap are parts of their own";
+    const Part& door = lift.parts[0];
+    EXPECT_EQ(door.frames, (FrameSpan{1, 4}));
+    EXPECT_EQ(door.frameTransforms, (std::vector<Matrix>{Matrix{}, Matrix::translation(10, 0),
+                                                         Matrix::translation(10, 0), Matrix::translation(30, 0)}));
+    EXPECT_TRUE(lift.parts[1].frameTransforms.empty());
+}
+
 TEST(ArtFile, SharesDefinitionsAndStylesWithEveryDrawing) {
     ArtFile art = parseArtFile(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
 <style>.a { fill: red; }</style>
@@ -123,7 +145,13 @@ TEST(ArtFile, ReportsProblemsWithPathAndLine) {
         {"<symbol id=\"A\" data-frames=\"2\"><g>\n<g data-frame=\"1\"/></g></symbol>",
          "f.svg:4: data-frame belongs on a direct child of a symbol with data-frames"},
         {"<symbol>\n</symbol>", "f.svg:3: a symbol without an id"},
+        {"<symbol id=\"A\">\n<use href=\"#B\" transform=\"scale(inf)\"/></symbol>",
+         "f.svg:4: bad transform \"scale(inf)\""},
         {"<symbol id=\"A\">\n<use href=\"#B\" transform=\"spin(3)\"/></symbol>", "f.svg:4: bad transform \"spin(3)\""},
+        {"<symbol id=\"A\">\n<use href=\"#B\" data-name=\"b\" x=\"nan\"/></symbol>", "f.svg:4: bad x \"nan\""},
+        {"<symbol id=\"A\" data-frames=\"2\"\ndata-stops=\"1,3\"/>",
+         "f.svg:3: bad data-stops \"1,3\" (frames 1..2, or all)"},
+        {"<symbol id=\"A\" data-stops=\"all\"/>", "f.svg:3: data-stops belongs on a symbol or group with data-frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

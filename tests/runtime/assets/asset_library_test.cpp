@@ -9,6 +9,7 @@
 #include "art_folder.h"
 #include "runtime/base/trace.h"
 #include "runtime/display/bitmap.h"
+#include "runtime/display/movie_clip.h"
 
 namespace rt {
 namespace {
@@ -17,6 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 int countLines(const TraceCapture& trace, const std::string& line) {
     return static_cast<int>(std::count(trace.lines().begin(), trace.lines().end(), line));
@@ -100,6 +102,61 @@ TEST(AssetLibrary, ReportsBrokenFilesDuplicatesAndUnknownSymbolsAndKeepsTheRest)
     EXPECT_FALSE(library.load(folder.path("nothing")));
     EXPECT_FALSE(library.hasSymbol("B"));
     EXPECT_THAT(library.problems(), ElementsAre(folder.path("nothing") + ": the asset folder does not exist"));
+}
+
+// Hostile art: each kind is refused with a problem naming the file, the symbol and the limit, is built as the
+// placeholder, and leaves the rest of the library usable.
+TEST(AssetLibrary, RefusesArtThatContainsItselfNestsTooDeepOrMakesTooManyInstances) {
+    test::ArtFolder folder;
+    folder.writeArt("cycle.svg",
+                    "<symbol id=\"Ping\"><use href=\"#Pong\"/></symbol>\n"
+                    "<symbol id=\"Pong\"><g data-name=\"g\"><use href=\"#Ping\"/></g></symbol>\n"
+                    "<symbol id=\"UsesPing\"><rect width=\"4\" height=\"4\"/><use href=\"#Ping\"/></symbol>");
+    std::string nested = "<symbol id=\"Nested\">";
+    for (int i = 0; i < 5000; ++i) nested += "<g data-name=\"n\">";
+    nested += "<rect width=\"1\" height=\"1\"/>";
+    for (int i = 0; i < 5000; ++i) nested += "</g>";
+    folder.writeArt("nested.svg", nested + "</symbol>\n<symbol id=\"Fine\"><rect width=\"1\" height=\"1\"/></symbol>");
+    std::string chain;
+    for (int i = 0; i < 20000; ++i)
+        chain += "<symbol id=\"C" + std::to_string(i) + "\"><use href=\"#C" + std::to_string(i + 1) + "\"/></symbol>\n";
+    folder.writeArt("chain.svg", chain + "<symbol id=\"C20000\"><rect width=\"1\" height=\"1\"/></symbol>");
+    std::string fan;  // L0 would make 10^8 instances
+    for (int level = 0; level < 8; ++level) {
+        fan += "<symbol id=\"L" + std::to_string(level) + "\">";
+        for (int i = 0; i < 10; ++i) fan += "<use href=\"#L" + std::to_string(level + 1) + "\"/>";
+        fan += "</symbol>\n";
+    }
+    folder.writeArt("fan.svg", fan + "<symbol id=\"L8\"><rect width=\"1\" height=\"1\"/></symbol>");
+
+    TraceCapture trace;
+    AssetLibrary library(folder.root());
+    const std::vector<std::string>& problems = library.problems();
+    std::string cycle = folder.path("art/cycle.svg");
+    EXPECT_THAT(problems, Contains(cycle + ":3: the symbol Ping is refused: it contains itself"));
+    EXPECT_THAT(problems, Contains(cycle + ":4: the symbol Pong is refused: it contains itself"));
+    EXPECT_THAT(problems, Contains(folder.path("art/nested.svg") +
+                                   ":3: the symbol Nested is refused: its elements nest more than 100 levels deep "
+                                   "(the limit)"));
+    EXPECT_THAT(problems,
+                Contains(folder.path("art/chain.svg") +
+                         ":19903: the symbol C19900 is refused: it nests 101 levels deep (the limit is 100)"));
+    EXPECT_THAT(problems, Contains(folder.path("art/fan.svg") +
+                                   ":6: the symbol L3 is refused: it makes more than 200000 instances (the limit)"));
+    for (const std::string& p : problems)
+        for (const char* fine : {"UsesPing", "Fine", "C19901", "L4"})
+            EXPECT_THAT(p, Not(HasSubstr(fine + std::string(" "))));
+
+    for (const char* refused : {"Ping", "Nested", "C0", "L0"}) {
+        SCOPED_TRACE(refused);
+        NodePtr node = library.instantiate(refused);
+        EXPECT_FALSE(nodeAs<MovieClip>(node)) << "the placeholder";
+        EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "visible";
+    }
+    auto usesPing = nodeAs<MovieClip>(library.instantiate("UsesPing"));
+    ASSERT_TRUE(usesPing);
+    EXPECT_FALSE(nodeAs<MovieClip>(usesPing->getChildAt(1))) << "the refused part is the placeholder";
+    for (const char* fine : {"Fine", "C19901", "L4"}) EXPECT_TRUE(nodeAs<MovieClip>(library.instantiate(fine))) << fine;
 }
 
 }  // namespace

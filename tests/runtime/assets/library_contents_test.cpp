@@ -39,6 +39,7 @@ TEST_F(LibraryContents, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
     for (const std::string& id : library.symbolIds()) {
         SCOPED_TRACE(id);
         NodePtr node = library.instantiate(id);
+        EXPECT_THAT(testsupport::loopingStateClips(*node), ::testing::IsEmpty()) << "two-state clips without a stop";
         testsupport::visitEveryFrame(*node);
         EXPECT_FALSE(node->getBounds(node.get()).isEmpty()) << "draws something";
     }
@@ -66,6 +67,25 @@ TEST_F(LibraryContents, TheSampleDeskIsItsClassWithItsPartsInPlace) {
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->totalFrames(), 3) << "one frame per language";
     EXPECT_EQ(desk->getChildByNameAs<MovieClip>("drawer")->totalFrames(), 2);
+}
+
+TEST_F(LibraryContents, TheSampleScannerSlidesOneBedInAndRestsAtBothEnds) {
+    auto scanner = nodeAs<MovieClip>(library.instantiate("SampleScanner"));
+    ASSERT_TRUE(scanner);
+    MovieClip::advanceAll();
+    MovieClip::advanceAll();
+    EXPECT_EQ(scanner->currentFrame(), 1) << "it rests on frame 1";
+    NodePtr bed = scanner->getChildByName("bed");
+    ASSERT_TRUE(bed);
+    scanner->gotoAndPlay(2);
+    std::vector<double> xs{bed->x()};
+    for (int i = 0; i < 4; ++i) {
+        MovieClip::advanceAll();
+        xs.push_back(bed->x());
+    }
+    EXPECT_EQ(xs, (std::vector<double>{-60, -60, 0, 60, 60})) << "one bed, following each frame, resting at the end";
+    EXPECT_EQ(scanner->getChildByName("bed"), bed);
+    EXPECT_FALSE(scanner->isPlaying());
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ TEST(SvgTransform, ParsesEveryKindAndComposesLeftToRight) {
 }
 
 TEST(SvgTransform, RefusesMalformedText) {
-    for (const char* text : {"translate", "translate(1", "translate(a)", "shear(1)", "matrix(1 2 3)",
-                             "rotate(1 2)", "scale()", "(1)"}) {
+    for (const char* text :
+         {"translate", "translate(1", "translate(a)", "shear(1)", "matrix(1 2 3)", "rotate(1 2)", "scale()", "(1)",
+          "scale(inf)", "translate(nan 0)", "rotate(-infinity)", "scale(1e309)", "scale(1e200) scale(1e200)"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseSvgTransform(text));
     }

@@ -9,6 +9,7 @@
 #include "runtime/base/trace.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/movie_clip.h"
+#include "support/every_frame.h"
 
 namespace rt {
 namespace {
@@ -47,7 +48,7 @@ class SymbolBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerClasses();
-        folder.writeArt("lamp.svg", R"svg(<symbol id="Lamp" data-frames="2">
+        folder.writeArt("lamp.svg", R"svg(<symbol id="Lamp" data-frames="2" data-stops="all">
   <g data-frame="1" data-label="off"><circle r="5"/></g>
   <g data-frame="2" data-label="on"><circle r="9"/></g>
 </symbol>)svg");
@@ -67,9 +68,7 @@ protected:
   </g>
 </symbol>
 <symbol id="Ghost" data-class="test.Unregistered"/>
-<symbol id="Skewed"><use href="#Lamp" transform="skewX(30)"/></symbol>
-<symbol id="Ping"><use href="#Pong"/></symbol>
-<symbol id="Pong"><g><use href="#Ping"/></g></symbol>)svg");
+<symbol id="Skewed"><use href="#Lamp" transform="skewX(30)"/></symbol>)svg");
         library.load(folder.root());
         library.useForClasses();
         ASSERT_THAT(library.problems(), IsEmpty());
@@ -131,16 +130,59 @@ TEST_F(SymbolBuilderTest, MakesLinkedClassesWithTheirArtworkBeforeTheirSetUp) {
     EXPECT_THAT(library.problems(), IsEmpty());
 }
 
-TEST_F(SymbolBuilderTest, ReportsUnregisteredClassesSkewsAndCycles) {
+TEST_F(SymbolBuilderTest, ReportsUnregisteredClassesAndSkews) {
     TraceCapture trace;
     EXPECT_TRUE(nodeAs<MovieClip>(library.instantiate("Ghost")));
     EXPECT_TRUE(library.instantiate("Skewed"));
-    EXPECT_TRUE(library.instantiate("Ping"));
     library.instantiate("Ghost");
     std::string tv = folder.path("art/tv.svg");
     EXPECT_THAT(library.problems(), ElementsAre(tv + ":18: the class test.Unregistered is not registered",
-                                                tv + ":19: a skewed instance is drawn without its skew",
-                                                tv + ":20: the symbol Ping contains itself"));
+                                                tv + ":19: a skewed instance is drawn without its skew"));
+}
+
+TEST_F(SymbolBuilderTest, StopsInTheArtBecomeFrameScriptsAndAStateClipWithoutThemIsFound) {
+    folder.writeArt("more.svg", R"svg(<symbol id="Door" data-frames="2">
+  <g data-frame="1"><rect width="5" height="9"/></g><g data-frame="2"><rect width="9" height="9"/></g>
+</symbol>
+<symbol id="Room"><use href="#Door" data-name="door"/><use href="#Lamp" data-name="lamp"/></symbol>
+<symbol id="Walk" data-frames="6" data-stops="3, 6"/>)svg");
+    library.load(folder.root());
+    ASSERT_THAT(library.problems(), IsEmpty());
+    auto room = nodeAs<MovieClip>(library.instantiate("Room"));
+    EXPECT_THAT(testsupport::loopingStateClips(*room), ElementsAre("(root)/door")) << "the lamp rests";
+
+    auto walk = nodeAs<MovieClip>(library.instantiate("Walk"));
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        MovieClip::advanceAll();
+        seen.push_back(walk->currentFrame());
+    }
+    walk->play();
+    for (int i = 0; i < 4; ++i) {
+        MovieClip::advanceAll();
+        seen.push_back(walk->currentFrame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 4, 5, 6, 6}));
+}
+
+TEST_F(SymbolBuilderTest, AClipBuildsTheChildrenOfAFrameWhenItIsEntered) {
+    folder.writeArt("more.svg", R"svg(<symbol id="Shelf" data-frames="3" data-stops="all">
+  <g data-frame="2-3"><use href="#Lamp" data-name="lamp"/></g>
+</symbol>)svg");
+    library.load(folder.root());
+    auto shelf = nodeAs<MovieClip>(library.instantiate("Shelf"));
+    EXPECT_FALSE(shelf->getChildByName("lamp")) << "not on frame 1";
+    shelf->gotoAndStop(2);
+    auto lamp = shelf->getChildByNameAs<MovieClip>("lamp");
+    ASSERT_TRUE(lamp);
+    lamp->gotoAndStop(2);
+    shelf->gotoAndStop(3);
+    EXPECT_EQ(shelf->getChildByNameAs<MovieClip>("lamp"), lamp);
+    shelf->gotoAndStop(1);
+    shelf->gotoAndStop(2);
+    auto fresh = shelf->getChildByNameAs<MovieClip>("lamp");
+    EXPECT_NE(fresh, lamp);
+    EXPECT_EQ(fresh->currentFrame(), 1) << "built anew, nothing kept from its last visit";
 }
 
 }  // namespace
