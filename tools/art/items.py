@@ -64,7 +64,8 @@ def add(pkg, name, comment, body, frames=None, linked=True):
     if LINKED and linked:
         attrs += ' data-class="%s"' % qualified
     if frames:
-        attrs += ' data-frames="%d"' % frames
+        # An item's frames are its states or kinds: it rests on the one shown.
+        attrs += ' data-frames="%d" data-stops="all"' % frames
     _files.setdefault(pkg, []).append(
         "    <!-- %s -->\n    <symbol %s>\n%s    </symbol>\n" % (comment, attrs, indent(body, 6)))
 
@@ -389,7 +390,7 @@ def place_f2():
         '<rect x="-30" y="82" width="60" height="8" rx="4" fill="%s" opacity="0.5"/>\n'
         % (STEEL, OFF, RED, WHITE, ORANGE, WHITE, OUTLINE, OUTLINE)
         + shine(-24, -40, 6, 40) +
-        '<g data-name="guanZi" data-frames="2">\n'
+        '<g data-name="guanZi" data-frames="2" data-stops="all">\n'
         + indent(frame_group(1, hose_rest, "rest") + frame_group(2, hose_spray, "spray"), 2) + '</g>\n')
 
 
