@@ -10,6 +10,7 @@
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/floors/FloorClasses.h"
+#include "game/ui/disableShapes/DisableShape.h"
 
 namespace hospital {
 
@@ -23,6 +24,7 @@ void registerClasses() {
     link<ui::ButtonWechat>(ui::ButtonWechat::CLASS_NAME);
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
     ui::floors::registerClasses();
+    ui::disableShapes::registerClasses();
 }
 
 }  // namespace hospital

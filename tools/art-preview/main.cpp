@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/disableShapes/DisableShape.h"
 #include "preview.h"
 #include "runtime/render/png.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: art-preview [--assets DIR] SYMBOL [--frame N|LABEL] [--scale S] [--no-names] -o FILE.png\n"
-    "       art-preview [--assets DIR] --sheet FOLDER [--scale S] [--no-names] -o FILE.png\n"
-    "FOLDER is relative to the art folder (\"samples\", \"ui/f1\"); a sheet shows every frame of every symbol.\n";
+    "usage: art-preview [--assets DIR] SYMBOL [--frame N|LABEL] [--scale S] [--no-names] [--markers] -o FILE.png\n"
+    "       art-preview [--assets DIR] --sheet FOLDER [--scale S] [--no-names] [--markers] -o FILE.png\n"
+    "FOLDER is relative to the art folder (\"samples\", \"ui/f1\"); a sheet shows every frame of every symbol.\n"
+    "--markers draws a place's floor lines (blue) and blocked areas (red, arrows where they push).\n";
 
 int refuse(const std::string& why) {
     std::cerr << "art-preview: " << why << "\n" << kUsage;
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
         bool hasValue = i + 1 < args.size();
         if (a == "--no-names") {
             request.names = false;
+        } else if (a == "--markers") {
+            request.markers = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
     if (output.empty()) return refuse("-o FILE.png is needed");
     if (request.symbol.empty() == request.folder.empty()) return refuse("give one SYMBOL or --sheet FOLDER");
 
+    hospital::ui::disableShapes::registerClasses();  // markers are read as the game reads them
     rt::AssetLibrary library;
     if (!library.load(assetsDir)) return refuse("no asset folder " + assetsDir);
     library.useForClasses();

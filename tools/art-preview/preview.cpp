@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/ui/disableShapes/DisableShape.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/render/renderer.h"
 
@@ -84,6 +85,57 @@ void labelNames(cairo_t* cr, const DisplayObject& node, const Matrix& deviceFrom
             drawText(cr, child->name(), at.x + 5, at.y + 2, 11, true);
         }
         labelNames(cr, *child, deviceFromLocal);
+    }
+}
+
+void drawArrow(cairo_t* cr, Point from, Point to) {
+    double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+    if (length == 0) return;
+    double ux = dx / length, uy = dy / length;
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_move_to(cr, to.x - 9 * ux + 5 * uy, to.y - 9 * uy - 5 * ux);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_line_to(cr, to.x - 9 * ux - 5 * uy, to.y - 9 * uy + 5 * ux);
+    cairo_stroke(cr);
+}
+
+// The placement markers of a place as the game reads them: floor lines in blue, blocked areas in red
+// with an arrow for each push.
+void drawMarkers(cairo_t* cr, const DisplayObject& node, const Matrix& deviceFromLocal) {
+    const DisplayObjectContainer* container = node.asContainer();
+    NodePtr layer = container ? container->getChildByName("areaViews") : nullptr;
+    if (!layer || !layer->asContainer()) return;
+    hospital::ui::disableShapes::Markers markers =
+        hospital::ui::disableShapes::readMarkers(*layer->asContainer(), node);
+    cairo_set_line_width(cr, 3);
+    for (const hospital::vo::DisableArea& area : markers.areas) {
+        Rect r = deviceFromLocal.mapRect(area.rect);
+        cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.25);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.8, 0.05, 0.05);
+        cairo_stroke(cr);
+        Point centre{r.x + r.width / 2, r.y + r.height / 2};
+        for (const hospital::vo::AdjustMethod& rule : area.adjustMethods) {
+            bool x = rule.direction == hospital::vo::AdjustMethod::X;
+            double sign = rule.offset > 0 ? 1 : -1;
+            Point edge = x ? Point{sign > 0 ? r.right() : r.x, centre.y} : Point{centre.x, sign > 0 ? r.bottom() : r.y};
+            Point beyond = x ? Point{edge.x + sign * 24, edge.y} : Point{edge.x, edge.y + sign * 24};
+            drawArrow(cr, centre, beyond);
+        }
+    }
+    cairo_set_source_rgb(cr, 0.1, 0.3, 0.95);
+    for (const hospital::vo::DisableTrapezoid& t : markers.lines) {
+        Point a = deviceFromLocal.apply(t.line.pt1), b = deviceFromLocal.apply(t.line.pt2);
+        cairo_set_line_width(cr, t.line.isVertical() ? 1 : 4);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        cairo_stroke(cr);
+        for (Point p : {a, b}) {
+            cairo_arc(cr, p.x, p.y, 5, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -187,6 +239,7 @@ SurfacePtr render(AssetLibrary& library, const Request& request, std::string& er
                                at[i].y + kPad + kCaption - c.bounds.y * request.scale};
         renderer.draw(*c.node, sheet.get(), deviceFromLocal);
         drawMark(cr.get(), deviceFromLocal.apply({0, 0}), 7, 0.9, 0.1, 0.3);
+        if (request.markers) drawMarkers(cr.get(), *c.node, deviceFromLocal);
         if (request.names) labelNames(cr.get(), *c.node, deviceFromLocal);
     }
     return sheet;

@@ -15,6 +15,7 @@ struct Request {
     std::string frame;   // a frame number or label (one symbol); empty: frame 1
     double scale = 1;
     bool names = true;   // label the instance names
+    bool markers = false;  // draw the floor lines and blocked areas of a place's `areaViews`
 };
 
 // The picture, or null with a message in `error`.
