@@ -9,8 +9,8 @@
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
+#include "game/ui/base/ObjectClasses.h"
 #include "game/ui/floors/FloorClasses.h"
-#include "game/ui/disableShapes/DisableShape.h"
 
 namespace hospital {
 
@@ -24,7 +24,7 @@ void registerClasses() {
     link<ui::ButtonWechat>(ui::ButtonWechat::CLASS_NAME);
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
     ui::floors::registerClasses();
-    ui::disableShapes::registerClasses();
+    ui::base::registerObjectClasses();
 }
 
 }  // namespace hospital

@@ -14,7 +14,7 @@ rt::FakeAudioBackend& fakeAudio() {
     static rt::FakeAudioBackend* fake = [] {
         auto owned = std::make_unique<rt::FakeAudioBackend>();
         rt::FakeAudioBackend* raw = owned.get();
-        raw->addSound("FX_CLICK");
+        for (const char* name : {"FX_CLICK", "FX_IN_RUBBISH_BIN"}) raw->addSound(name);
         rt::setAudio(std::move(owned));
         hospital::controller::sound::SoundCtrller::getInstance();
         return raw;

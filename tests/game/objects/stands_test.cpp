@@ -1,0 +1,104 @@
+// The drop targets that hand out and swallow items, end to end through a
+// drag on the fixture place: the balloon stand and the general bin.
+#include <gmock/gmock.h>
+
+#include "game/vo/Constant.h"
+#include "objects_fixture.h"
+#include "runtime/display/class_registry.h"
+#include "support/drag_harness.h"
+
+namespace objects_test {
+namespace {
+
+using hospital::vo::Constant;
+
+class Balloon : public Box {
+public:
+    Balloon() : Box(60, 80, Constant::TYPE_BING_FANG_BALLOON) { gravity = -1; }
+};
+
+class StandsTest : public ObjectsTest {
+protected:
+    StandsTest() {
+        rt::ClassRegistry::instance().add<Balloon>("ui.bingfang.BingFangBalloon2");
+        floor = makeFloor();
+        harness = std::make_unique<testsupport::DragHarness>(*stage, *floor);
+    }
+    // A piece of the fixture art, standing in the place at (x, y) after the shift.
+    rt::NodePtr place(const std::string& symbol, double x, double y) {
+        rt::NodePtr piece = library.instantiate(symbol);
+        piece->setPosition(x - BaseFloor::MARGIN, y);
+        floor->childContainer->addChild(piece);
+        return piece;
+    }
+    std::shared_ptr<BaseFloor> floor;
+    std::unique_ptr<testsupport::DragHarness> harness;
+};
+
+TEST_F(StandsTest, ABalloonTakenFromItsSlotComesBackOverTheStandAndFloatsUpElsewhere) {
+    rt::NodePtr stand = place("fixture.BalloonStand", 1000, 500);
+    auto slot = rt::nodeAs<rt::DisplayObjectContainer>(stand)->getChildByName("p2");
+    ASSERT_TRUE(slot);
+    rt::InputInjector input(*stage);
+    input.down(1010, 520);
+    ASSERT_EQ(harness->drags.size(), 1u);
+    auto balloon = rt::nodeAs<Balloon>(harness->drags[0]->view);
+    ASSERT_TRUE(balloon);
+    EXPECT_FALSE(slot->visible());
+    EXPECT_EQ(balloon->parent(), harness->dragLayer.get());
+    EXPECT_EQ(balloon->actions("SELECTED"), 0) << "a handed-out item travels at its size";
+    EXPECT_FALSE(balloon->bornInfo);
+
+    input.move(1000, 700);  // its rectangle now meets the return area (-59, 136, 140, 150)
+    input.up(1000, 700);
+    EXPECT_TRUE(slot->visible());
+    EXPECT_EQ(balloon->parent(), nullptr);
+
+    auto table = std::make_shared<Table>(rt::Rect{-300, -300, 600, 300});
+    table->setPosition(1000 - BaseFloor::MARGIN, 900);
+    floor->childContainer->addChild(table);
+    input.down(1010, 520);
+    auto second = rt::nodeAs<Balloon>(harness->drags.at(0)->view);
+    input.move(1300, 850);
+    input.up(1300, 850);
+    EXPECT_TRUE(table->taken.empty()) << "a table does not take a floater";
+    EXPECT_FALSE(slot->visible());
+    settle(*second, 600);
+    EXPECT_NEAR(second->getValidRect(*floor).top(), 10, 1e-9);
+}
+
+TEST_F(StandsTest, ABinSwallowsAnItemThatThenReturnsToItsBirthplace) {
+    place("fixture.Bin", 1500, 900);
+    auto item = std::make_shared<Box>();
+    item->setPosition(800 - BaseFloor::MARGIN, 900);
+    floor->childContainer->addChild(item);
+    auto keeper = std::make_shared<Box>();
+    keeper->destroyable = false;
+    keeper->setPosition(700 - BaseFloor::MARGIN, 900);
+    floor->childContainer->addChild(keeper);
+
+    rt::InputInjector input(*stage);
+    input.down(700, 880);
+    input.move(1500, 870);
+    input.up(1500, 870);
+    EXPECT_EQ(keeper->parent(), floor->childContainer.get()) << "the bin refuses what may not be thrown away";
+
+    input.down(800, 880);
+    input.move(1500, 870);
+    input.up(1500, 870);
+    EXPECT_NE(item->parent(), floor->childContainer.get());
+    EXPECT_TRUE(std::any_of(fakeAudio().events().begin(), fakeAudio().events().end(),
+                            [](const auto& e) { return e.name == "FX_IN_RUBBISH_BIN"; }));
+    frames(13);  // the swallow's 0.5 s
+    EXPECT_EQ(item->parent(), floor->childContainer.get());
+    EXPECT_FALSE(item->visible());
+    frames(26);  // a second of frame-clock time
+    EXPECT_TRUE(item->visible());
+    settle(*item, 600);
+    EXPECT_EQ(item->x(), 800 - BaseFloor::MARGIN);
+    EXPECT_EQ(item->y(), 900);
+    EXPECT_EQ(item->scaleX(), 1);
+}
+
+}  // namespace
+}  // namespace objects_test
