@@ -10,10 +10,8 @@ namespace testsupport {
 
 inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
-        // The placement markers of the floors.
-        "ui.disableShapes.DisableLine", "ui.disableShapes.Disable2Bottom",
         // Shared pieces of the building.
-        "ui.Coin", "ui.base.EVIndicator", "ui.base.LunYi", "ui.base.RubbishBin", "ui.base.TV", "ui.base.ZhiTi",
+        "ui.Coin", "ui.base.EVIndicator", "ui.base.LunYi", "ui.base.TV", "ui.base.ZhiTi",
         "ui.bingfang.DiaoShui", "ui.dpstore.Clock",
         // Floor 1.
         "ui.f1.Ambulance", "ui.f1.AmbulanceC1", "ui.f1.AmbulanceC2", "ui.f1.AutoSaleMachine", "ui.f1.CarBack",
