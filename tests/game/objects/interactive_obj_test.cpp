@@ -267,6 +267,46 @@ TEST_F(InteractiveObjTest, ASecondFingerOnAHeldItemStartsNoSecondDrag) {
     hospital::MouseTouch::init(*stage);
 }
 
+TEST_F(InteractiveObjTest, ACopyOfADragEventKeepsItsFieldsAndFlags) {
+    auto seat = std::make_shared<Table>();
+    holder->addChild(seat);
+    auto record = std::make_shared<hospital::vo::TouchedPointItem>();
+    DragEvent drop(DragEvent::DRAG_DROP, seat.get(), record, false, true);
+    std::unique_ptr<rt::Event> copy = drop.clone();
+    auto* same = dynamic_cast<DragEvent*>(copy.get());
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->type(), "drag_drop");
+    EXPECT_EQ(same->lastHandler(), seat.get());
+    EXPECT_EQ(same->touchedPointItem(), record);
+    EXPECT_FALSE(same->bubbles());
+    EXPECT_TRUE(same->cancelable());
+    EXPECT_THAT(same->toString(), ::testing::StartsWith("[DragEvent type=\"drag_drop\" bubbles=false cancelable=true"));
+}
+
+TEST_F(InteractiveObjTest, ATurnTakesTheShorterWayAtHalfADegreePerMs) {
+    auto item = box(0, 0);
+    item->setRotation(170);
+    item->rotateTo(-170);
+    frame(10);
+    EXPECT_NEAR(item->rotation(), 175, 1e-9);
+    frames(2, 10);
+    EXPECT_NEAR(item->rotation(), -175, 1e-9) << "through 180";
+    frame(10);
+    EXPECT_NEAR(item->rotation(), -170, 1e-9);
+    EXPECT_TRUE(item->propsVo.empty());
+}
+
+TEST_F(InteractiveObjTest, InViewMeansOnTheStageAndMeetingTheScreen) {
+    auto seen = box(500, 500);
+    auto beyond = box(2500, 500);
+    auto loose = std::make_shared<Box>();
+    EXPECT_TRUE(seen->isInView());
+    EXPECT_FALSE(beyond->isInView());
+    EXPECT_FALSE(loose->isInView());
+    holder->setX(-2000);
+    EXPECT_TRUE(beyond->isInView());
+}
+
 // --- valid rectangle
 
 TEST_F(InteractiveObjTest, TheValidRectangleIsTheUnscaledFootprintInTheTargetsSpace) {

@@ -12,6 +12,8 @@ public:
 
 protected:
     bool needsEmptySlot() const override { return false; }
+    // Traces the bubble's rectangle and the outcome.
+    bool canAcceptItem(const vo::TouchedPointItem& item) override;
 };
 
 }  // namespace hospital::ui::shiwai
