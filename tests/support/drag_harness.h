@@ -12,6 +12,7 @@
 #include "game/MouseTouch.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/BaseFloor.h"
+#include "game/ui/base/DropTarget.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/vo/GameData.h"
 #include "runtime/display/pointer.h"
@@ -58,11 +59,8 @@ private:
         if (!record || !record->view) return;
         ++dragStarts;
         rt::NodePtr view = record->view;
-        rt::Point global =
-            view->parent() ? view->parent()->localToGlobal({view->x(), view->y()}) : rt::Point{view->x(), view->y()};
-        rt::Point at = dragLayer->globalToLocal(global);
-        view->setPosition(at.x, at.y);
-        dragLayer->addChild(view);
+        hospital::ui::base::DropTarget::moveInto(*view, *dragLayer);
+        rt::Point at{view->x(), view->y()};
         record->touchedPoint = at;
         rt::Point finger = dragLayer->globalToLocal(record->curPoint);
         record->curPoint = {finger.x - at.x, finger.y - at.y};

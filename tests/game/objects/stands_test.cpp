@@ -2,6 +2,7 @@
 // drag on the fixture place: the balloon stand and the general bin.
 #include <gmock/gmock.h>
 
+#include "game/ui/muyingshi/YuGang.h"
 #include "game/vo/Constant.h"
 #include "objects_fixture.h"
 #include "runtime/display/class_registry.h"
@@ -98,6 +99,30 @@ TEST_F(StandsTest, ABinSwallowsAnItemThatThenReturnsToItsBirthplace) {
     EXPECT_EQ(item->x(), 800 - BaseFloor::MARGIN);
     EXPECT_EQ(item->y(), 900);
     EXPECT_EQ(item->scaleX(), 1);
+}
+
+TEST_F(StandsTest, TheBathLetsAnItemSettleIntoTheWaterThenTellsItInWater) {
+    auto bath = std::make_shared<hospital::ui::muyingshi::YuGang>();
+    bath->graphics().beginFill(0xffffff);
+    bath->graphics().drawRect(-160, -60, 320, 80);
+    bath->onConstructed();
+    bath->setPosition(1000 - BaseFloor::MARGIN, 800);
+    floor->childContainer->addChild(bath);
+    auto toy = std::make_shared<Box>(40, 40);
+    toy->setPosition(1000 - BaseFloor::MARGIN, 740);  // bottom 60 above the water
+    floor->childContainer->addChild(toy);
+    auto person = std::make_shared<Box>(40, 40, Constant::TYPE_PERSON);
+    person->setPosition(toy->x(), toy->y());
+    floor->childContainer->addChild(person);
+
+    floor->handleDrop(dragOf(person));
+    EXPECT_EQ(person->parent(), floor->childContainer.get()) << "no characters in the bath";
+    floor->handleDrop(dragOf(toy));
+    EXPECT_NE(toy->parent(), floor->childContainer.get());
+    EXPECT_EQ(toy->actions("InWater"), 0);
+    settle(*toy);
+    EXPECT_NEAR(toy->getValidRect(*bath).bottom(), -30, 1e-9);
+    EXPECT_EQ(toy->actions("InWater"), 1);
 }
 
 }  // namespace

@@ -205,11 +205,7 @@ void BaseFloor::handleDrop(const vo::TouchedPointItem& item, IDropHandler* lastH
 
 void BaseFloor::placeOnSurface(InteractiveObj* item, rt::DisplayObject& view) {
     rt::NodePtr keep = view.self();
-    // Into the layer, at the same place on the screen, on top.
-    rt::Point global = view.parent() ? view.parent()->localToGlobal({view.x(), view.y()}) : rt::Point{view.x(), view.y()};
-    rt::Point local = childContainer->globalToLocal(global);
-    view.setPosition(local.x, local.y);
-    childContainer->addChild(keep);
+    DropTarget::moveInto(view, *childContainer);
 
     rt::Rect r = item ? item->getValidRect(*this) : view.getBounds(this);
     if (item && isFloater(item->type)) {

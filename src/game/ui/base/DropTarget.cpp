@@ -20,6 +20,19 @@ bool DropTarget::ancestorsVisible(const rt::DisplayObject& node) {
     return true;
 }
 
+rt::Point DropTarget::stagePositionOf(const rt::DisplayObject& view) {
+    rt::Point at{view.x(), view.y()};
+    return view.parent() ? view.parent()->localToGlobal(at) : at;
+}
+
+void DropTarget::moveInto(rt::DisplayObject& view, rt::DisplayObjectContainer& into) {
+    rt::NodePtr keep = view.self();
+    if (!keep) return;
+    rt::Point local = into.globalToLocal(stagePositionOf(view));
+    view.setPosition(local.x, local.y);
+    into.addChild(keep);
+}
+
 IDropHandler* DropTarget::findHandler(const vo::TouchedPointItem& item, IDropHandler* lastHandler) {
     if (item.view.get() == &dropNode()) return nullptr;
     beforeSearch();

@@ -30,6 +30,10 @@ public:
     static std::int32_t typeOf(const rt::DisplayObject* view);
     // Whether the node and its ancestors below the root are visible (the root itself is not read).
     static bool ancestorsVisible(const rt::DisplayObject& node);
+    // Where the view's registration point stands on the stage.
+    static rt::Point stagePositionOf(const rt::DisplayObject& view);
+    // Re-parents the view on top of `into`, keeping its place on the screen (its scale and turn untouched).
+    static void moveInto(rt::DisplayObject& view, rt::DisplayObjectContainer& into);
 
 protected:
     DropTarget();

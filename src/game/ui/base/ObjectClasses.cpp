@@ -5,6 +5,7 @@
 #include "game/ui/bingfang/BingFangBalloonC.h"
 #include "game/ui/canting/Desk.h"
 #include "game/ui/disableShapes/DisableShape.h"
+#include "game/ui/muyingshi/YuGang.h"
 #include "game/ui/shiwai/ClawnBubbles.h"
 
 namespace hospital::ui::base {
@@ -15,6 +16,7 @@ void registerObjectClasses() {
     link<shiwai::ClawnBubbles>(shiwai::ClawnBubbles::CLASS_NAME);
     link<bingfang::BingFangBalloonC>(bingfang::BingFangBalloonC::CLASS_NAME);
     link<canting::Desk>(canting::Desk::CLASS_NAME);
+    link<muyingshi::YuGang>(muyingshi::YuGang::CLASS_NAME);
 }
 
 }  // namespace hospital::ui::base

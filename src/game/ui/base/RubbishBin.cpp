@@ -47,10 +47,7 @@ void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
     if (!obj) return;
     auto rewards = vo::RewardsCollection::getInstance();
     if (!rewards->hasGot(vo::RewardsCollection::MEDAL_GREEN)) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
-    rt::Point global = obj->parent() ? obj->parent()->localToGlobal({obj->x(), obj->y()}) : rt::Point{obj->x(), obj->y()};
-    rt::Point local = inner_->globalToLocal(global);
-    obj->setPosition(local.x, local.y);
-    inner_->addChild(obj);
+    moveInto(*obj, *inner_);
     std::weak_ptr<InteractiveObj> weak = obj;
     rt::Tween::to(obj, SWALLOW_SECONDS,
                   {{"scaleX", 0}, {"scaleY", 0}, {"x", kSwallowedAt.x}, {"y", kSwallowedAt.y}},

@@ -17,11 +17,7 @@ void Desk::onConstructed() {
 
 void Desk::addItem(base::InteractiveObj& item) {
     if (inner_->parent() != this) addChild(inner_);
-    rt::Point global = item.parent() ? item.parent()->localToGlobal({item.x(), item.y()}) : rt::Point{item.x(), item.y()};
-    rt::Point local = inner_->globalToLocal(global);
-    rt::NodePtr keep = item.self();
-    item.setPosition(local.x, local.y);
-    inner_->addChild(keep);
+    moveInto(item, *inner_);
 }
 
 }  // namespace hospital::ui::canting
