@@ -26,7 +26,9 @@ std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, in
     if (o.fast) rt::setAudio(rt::FakeAudioBackend::silentLibrary());
 
     auto stage = std::make_shared<rt::Stage>(width, height, o.fps);
-    auto host = std::make_unique<rt::StageHost>(stage, std::make_unique<rt::CairoRenderer>());
+    auto renderer = std::make_unique<rt::CairoRenderer>();
+    renderer->setShowDamage(o.showDamage);
+    auto host = std::make_unique<rt::StageHost>(stage, std::move(renderer));
     hospital::startGame(stage);
     return host;
 }

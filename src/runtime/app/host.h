@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "runtime/base/input.h"
+#include "runtime/render/damage.h"
 
 namespace rt {
 
@@ -18,8 +19,9 @@ public:
     // Everything of one displayed frame except drawing: timers, tweens, frame
     // events, timeline advance and frame scripts.
     virtual void frame() = 0;
-    // Draw the frame into a stage-sized ARGB32 surface.
-    virtual void render(cairo_surface_t* target) = 0;
+    // Draw the frame into a stage-sized ARGB32 surface; returns the pixels
+    // that changed since the frame drawn before into the same surface.
+    virtual Damage render(cairo_surface_t* target) = 0;
     // Set to leave the loop after the current frame.
     virtual bool quitRequested() const { return false; }
 };

@@ -50,27 +50,49 @@ struct Screen {
     SDL_Texture* texture = nullptr;
     cairo_surface_t* surface = nullptr;
     int width = 0, height = 0;
+    // The window shows something other than the texture (exposed, resized, a
+    // new texture): the next present shows the whole texture again.
+    bool stale = true;
+    bool textureStale = true;  // the texture misses pixels of the surface
 
     void resize(int w, int h) {
+        if (surface && w == width && h == height) return;  // the surface keeps the frame drawn
         width = w;
         height = h;
         if (surface) cairo_surface_destroy(surface);
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1));
+        makeTexture();
+    }
+
+    void makeTexture() {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
         if (renderer)
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, std::max(w, 1),
-                                        std::max(h, 1));
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, std::max(width, 1),
+                                        std::max(height, 1));
+        textureStale = stale = true;
     }
 
-    void present() {
+    // Uploads what the frame changed and shows it; nothing when nothing
+    // changed and the window still shows the last frame.
+    void present(const Damage& changed) {
         if (!renderer || !texture) return;
+        if (changed.empty() && !stale && !textureStale) return;
         cairo_surface_flush(surface);
-        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
-                          cairo_image_surface_get_stride(surface));
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        if (textureStale) {
+            SDL_UpdateTexture(texture, nullptr, pixels, stride);
+        } else {
+            for (const PixelRect& r : changed.rects()) {
+                const SDL_Rect area{r.x, r.y, r.width, r.height};
+                SDL_UpdateTexture(texture, &area, pixels + std::ptrdiff_t{r.y} * stride + std::ptrdiff_t{r.x} * 4, stride);
+            }
+        }
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        stale = textureStale = false;
     }
 
     ~Screen() {
@@ -154,6 +176,7 @@ int runLoop(LoopSetup setup) {
     };
     auto doResize = [&](int nw, int nh) {
         screen.resize(nw, nh);
+        screen.stale = true;
         host->resize(nw, nh);
     };
 
@@ -187,6 +210,7 @@ int runLoop(LoopSetup setup) {
                                 doResize(nw, nh);
                                 break;
                             }
+                            case SDL_WINDOWEVENT_EXPOSED: screen.stale = true; break;
                             case SDL_WINDOWEVENT_FOCUS_LOST:
                             case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
                             case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -194,6 +218,8 @@ int runLoop(LoopSetup setup) {
                             default: break;
                         }
                         break;
+                    case SDL_RENDER_TARGETS_RESET: screen.textureStale = screen.stale = true; break;
+                    case SDL_RENDER_DEVICE_RESET: screen.makeTexture(); break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
                         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
@@ -243,11 +269,12 @@ int runLoop(LoopSetup setup) {
         const bool last = host->quitRequested() || quit || (maxFrames >= 0 && frame >= maxFrames);
         bool shotNow = last && o.screenshot;
         for (const auto& s : o.screenshotsAt) shotNow = shotNow || s.frame == frame;
-        if (screen.window || shotNow) host->render(screen.surface);
+        Damage changed;
+        if (screen.window || shotNow) changed = host->render(screen.surface);
         for (const auto& s : o.screenshotsAt)
             if (s.frame == frame) shotsOk = savePng(screen.surface, s.path) && shotsOk;
         if (last && o.screenshot) shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
-        if (screen.window) screen.present();
+        if (screen.window) screen.present(changed);
         flushTrace();  // a run that is killed keeps its trace
         if (host->quitRequested()) quit = true;
     }

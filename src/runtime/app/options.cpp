@@ -34,6 +34,7 @@ Options:
   --screenshot-at N:FILE  write a PNG after frame N (repeatable)
   --input FILE            replay scripted input (see README)
   --assets DIR            asset folder (default: the source tree's assets/)
+  --show-damage           outline the rectangles each frame draws anew
   --help                  show this text
 )";
 }
@@ -103,6 +104,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--input") {
             if (!value(v) || v.empty()) return fail("--input needs a file name");
             o.inputPath = v;
+        } else if (a == "--show-damage") {
+            o.showDamage = true;
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assetsDir = v;

@@ -30,6 +30,7 @@ struct Options {
     std::vector<Screenshot> screenshotsAt;
     std::optional<std::string> inputPath;
     std::string assetsDir;  // defaults to the source tree's assets/
+    bool showDamage = false;  // outline the rectangles each frame draws
 };
 
 struct OptionsResult {

@@ -22,7 +22,7 @@ public:
     void activation(bool active) override { stage_->activation(active); }
     void resize(int width, int height) override { stage_->resize(width, height); }
     void frame() override;
-    void render(cairo_surface_t* target) override { renderer_->render(*stage_, target); }
+    Damage render(cairo_surface_t* target) override { return renderer_->render(*stage_, target); }
 
     Stage& stage() { return *stage_; }
 

@@ -214,7 +214,10 @@ bool DisplayObject::mayReference(const DisplayObject& node, const char* what) co
 
 void DisplayObject::setMask(NodePtr m) {
     if (m == mask_ || (m && !mayReference(*m, "mask"))) return;
-    if (mask_) mask_->maskOf_ = nullptr;
+    if (mask_) {  // drawn in its own place again
+        mask_->maskOf_ = nullptr;
+        mask_->invalidate();
+    }
     if (m && m->maskOf_) {  // a mask serves one node
         m->maskOf_->mask_.reset();
         m->maskOf_->invalidate();

@@ -7,6 +7,8 @@
 #include "runtime/render/blur.h"
 #include "runtime/render/color_transform.h"
 #include "runtime/render/composite.h"
+#include "runtime/render/damage.h"
+#include "runtime/render/drawn_bounds.h"
 
 namespace rt {
 namespace {
@@ -16,14 +18,6 @@ struct DrawState {
     ColorTransform color;   // the node's and everything's above, alpha included
     bool inGroup = false;   // drawing into a group of its own, where erasing works
 };
-
-ColorTransform ownColor(const DisplayObject& node) {
-    ColorTransform c = node.colorTransform();
-    c.alphaMultiplier *= node.alpha();
-    return c;
-}
-
-bool transparent(const ColorTransform& c) { return c.alphaMultiplier <= 0 && c.alphaOffset <= 0; }
 
 bool hasChildren(const DisplayObject& node) {
     const DisplayObjectContainer* c = node.asContainer();
@@ -75,6 +69,13 @@ public:
     // art is painted as vectors rather than rasterised unturned and then
     // resampled (sharper, and no raster is kept for a scale seen once).
     void drawIntoSubtreeRaster() { intoSubtreeRaster_ = true; }
+    // Draws only inside `damage`, moved by (dx, dy) onto this walk's surface.
+    void restrictTo(const Damage& damage, int dx, int dy) {
+        damage_ = &damage;
+        damageDx_ = dx;
+        damageDy_ = dy;
+        damage.clip(cr_, dx, dy);
+    }
 
     // A child under its parent's state: its own transform, alpha and colour applied.
     void drawChild(const DisplayObject& node, const DrawState& parent) {
@@ -128,7 +129,7 @@ private:
     void drawGroup(const DisplayObject& node, const DrawState& s) {
         const cairo_operator_t op = operatorOf(node.blendMode());
         if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return;
-        const Rect area = clippedPixels(cr_, node.boundsUnder(s.matrix, true));
+        const Rect area = clippedPixels(cr_, padded(drawnBounds(node, s.matrix, false), kBleed));
         if (area.isEmpty()) return;
         const ColorSplit split = splitColor(s.color);
         cairo_surface_t* group = offscreen(depth_, area, [&](TreeWalker& inner, const Matrix& shift) {
@@ -146,7 +147,7 @@ private:
 
     // The node drawn, then kept only where its mask draws.
     void drawMasked(const DisplayObject& node, const DrawState& s) {
-        const Rect area = clippedPixels(cr_, node.boundsUnder(s.matrix, true));
+        const Rect area = clippedPixels(cr_, padded(drawnBounds(node, s.matrix), kBleed));
         if (area.isEmpty()) return;
         cairo_surface_t* content = offscreen(depth_, area, [&](TreeWalker& inner, const Matrix& shift) {
             inner.drawUnmasked(node, {shift * s.matrix, s.color, s.inGroup});
@@ -178,6 +179,8 @@ private:
         const Matrix shift{1, 0, 0, 1, -area.x, -area.y};
         TreeWalker inner(cr.get(), rasters_, groups_, scratch_, shift * deviceFromRoot_, depth + 1);
         inner.intoSubtreeRaster_ = intoSubtreeRaster_;
+        if (damage_)
+            inner.restrictTo(*damage_, damageDx_ - static_cast<int>(area.x), damageDy_ - static_cast<int>(area.y));
         inner.owesClear({0, 0, area.width, area.height}, false);
         draw(inner, shift);
         inner.finish();
@@ -198,8 +201,7 @@ private:
             const auto& filters = node.filters();
             const RasterScale scale = RasterScale::ofAxes(frame);
             const Matrix drawnIn = filters.empty() ? frame : scale.matrix();
-            Rect area = node.boundsUnder(drawnIn, true);
-            if (const auto& scroll = node.scrollRect()) area = intersect(area, drawnIn.mapRect(*scroll));
+            const Rect area = drawnBounds(node, drawnIn, false);
             if (area.isEmpty() || frame.determinant() == 0) return true;
             Raster r = rasterise(area, drawnIn, kMaxRasterPixels, [&](cairo_t* cr, const Matrix& pixelFromLocal) {
                 const Matrix pixelFromDevice = pixelFromLocal * s.matrix.inverted();
@@ -217,12 +219,6 @@ private:
         if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return true;
         paintSurface(raster->surface.get(), rasterToDevice(s.matrix, *raster), s.color, {.op = op});
         return true;
-    }
-
-    static Rect intersect(const Rect& a, const Rect& b) {
-        const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
-        const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-        return r > l && bt > t ? Rect{l, t, r - l, bt - t} : Rect{};
     }
 
     // Blur sizes are in the node's units, so they follow the node's scale.
@@ -317,6 +313,7 @@ private:
         if (!clear_) return;
         cairo_save(cr_);
         cairo_reset_clip(cr_);
+        if (damage_) damage_->clip(cr_, damageDx_, damageDy_);
         clipTo(cr_, clear_->area);
         cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgba(cr_, 0, 0, 0, clear_->toBlack ? 1 : 0);
@@ -338,33 +335,50 @@ private:
     std::optional<PendingClear> clear_;
     int clipDepth_ = 0;  // scroll rectangles clipping the drawing now
     bool intoSubtreeRaster_ = false;
+    const Damage* damage_ = nullptr;  // where this frame draws, if not everywhere
+    int damageDx_ = 0, damageDy_ = 0;
 };
 
 }  // namespace
 
-void CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target) {
+Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target) {
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    if (&root == lastRoot_ && target == lastTarget_ && w == lastWidth_ && h == lastHeight_ &&
-        root.subtreeRevision() == lastRevision_) {
-        ++framesSkipped_;
-        return;
-    }
-    {
-        CairoPtr cr(cairo_create(target));
-        TreeWalker walker(cr.get(), rasters_, groups_, scratch_, Matrix{});
-        walker.owesClear({0, 0, double(w), double(h)}, true);
-        const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
-        walker.drawChild(root, {parent, {}, false});
-        walker.finish();
-    }
-    cairo_surface_flush(target);
+    const bool whole = wholeFrames_ || &root != lastRoot_ || target != lastTarget_ || w != lastWidth_ || h != lastHeight_;
+    if (whole) tracker_.reset();
+    const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
+    Damage changed = tracker_.update(root, parent, w, h);
+    // Subtree rasters drawn off their scale last frame may now be drawn sharp.
+    for (const DisplayObject* node : groups_.takeApproximate()) changed.add(tracker_.lastBounds(*node));
+    if (whole) changed = Damage::whole(w, h);
+    changed.simplify();
+    Damage drawn = changed;
+    drawn.add(outlined_);  // last frame's outlines are drawn over
+    outlined_ = Damage(w, h);
     lastRoot_ = &root;
     lastTarget_ = target;
     lastWidth_ = w;
     lastHeight_ = h;
-    lastRevision_ = root.subtreeRevision();
+    if (drawn.empty()) {
+        ++framesSkipped_;
+        return drawn;
+    }
+    {
+        CairoPtr cr(cairo_create(target));
+        TreeWalker walker(cr.get(), rasters_, groups_, scratch_, Matrix{});
+        if (!drawn.coversWhole()) walker.restrictTo(drawn, 0, 0);
+        const PixelRect b = drawn.bounds();
+        walker.owesClear({double(b.x), double(b.y), double(b.width), double(b.height)}, true);
+        walker.drawChild(root, {parent, {}, false});
+        walker.finish();
+        if (showDamage_ && !changed.empty()) {
+            outline(cr.get(), changed, framesDrawn_);
+            outlined_ = changed;
+        }
+    }
+    cairo_surface_flush(target);
     ++framesDrawn_;
     endFrame();
+    return drawn;
 }
 
 void CairoRenderer::draw(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal) {
@@ -376,6 +390,21 @@ void CairoRenderer::draw(const DisplayObject& node, cairo_surface_t* target, con
     }
     cairo_surface_flush(target);
     endFrame();
+}
+
+// The rectangles drawn, outlined in a colour that changes from frame to frame.
+void CairoRenderer::outline(cairo_t* cr, const Damage& damage, std::uint64_t frame) {
+    static constexpr double kColours[][3] = {{1, 0.2, 0.2}, {0.2, 0.9, 0.2}, {0.3, 0.5, 1},
+                                             {1, 0.9, 0.1}, {1, 0.3, 1},    {0.1, 0.9, 0.9}};
+    const auto& c = kColours[frame % std::size(kColours)];
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_set_source_rgba(cr, c[0], c[1], c[2], 0.85);
+    cairo_set_line_width(cr, 2);
+    for (const PixelRect& r : damage.rects())
+        cairo_rectangle(cr, r.x + 1, r.y + 1, std::max(r.width - 2, 0), std::max(r.height - 2, 0));
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void CairoRenderer::endFrame() {

@@ -18,4 +18,15 @@ struct ColorSplit {
 };
 ColorSplit splitColor(const ColorTransform& ct);
 
+// A node's own colour transform with its alpha folded in.
+inline ColorTransform ownColor(const DisplayObject& node) {
+    ColorTransform c = node.colorTransform();
+    c.alphaMultiplier *= node.alpha();
+    return c;
+}
+
+// Whether a colour transform leaves nothing visible.
+inline bool transparent(const ColorTransform& c) { return c.alphaMultiplier <= 0 && c.alphaOffset <= 0; }
+
 }  // namespace rt
+

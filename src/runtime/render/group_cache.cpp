@@ -45,7 +45,8 @@ const Raster* GroupCache::find(const DisplayObject& node, const GroupKey& key, c
     if (e.node.lock().get() != &node || !(e.key == key)) return nullptr;
     const Matrix& kept = e.raster.frame;
     const bool close = closeEnough(RasterScale::ofAxes(kept), RasterScale::ofAxes(frame), kScaleSlack);
-    if (!(kept == frame) && !(moving && close)) return nullptr;
+    if (!(kept == frame) && !(slack_ && moving && close)) return nullptr;
+    if (!(kept == frame)) approximate_.push_back(&node);
     e.lastUsed = frame_;
     return &e.raster;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/display_object.h"
@@ -39,6 +40,13 @@ public:
     // Keeps a raster for node (nodes not held by a shared pointer are not kept).
     const Raster* store(const DisplayObject& node, GroupKey key, Raster raster);
     void endFrame();
+    // Off: a kept raster is drawn only in its exact frame, never scaled or
+    // turned to stand in for another while the node moves.
+    void setSlack(bool on) { slack_ = on; }
+
+    // The nodes whose kept raster was drawn off its scale since the last
+    // call: once they hold still they are drawn anew, sharp.
+    std::vector<const DisplayObject*> takeApproximate() { return std::exchange(approximate_, {}); }
 
     // How many subtree rasters were drawn (tests, the benchmark).
     std::uint64_t redraws() const { return redraws_; }
@@ -52,6 +60,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     std::map<const DisplayObject*, Entry> entries_;
+    std::vector<const DisplayObject*> approximate_;
+    bool slack_ = true;
     Raster scratch_;  // the raster of a node that cannot be kept, until the next store
     std::uint64_t frame_ = 0;
     std::uint64_t redraws_ = 0;

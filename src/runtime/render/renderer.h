@@ -8,6 +8,8 @@
 
 #include "runtime/display/bitmap.h"
 #include "runtime/display/display_object.h"
+#include "runtime/render/damage.h"
+#include "runtime/render/damage_tracker.h"
 #include "runtime/render/group_cache.h"
 #include "runtime/render/raster_cache.h"
 
@@ -16,15 +18,16 @@ namespace rt {
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    // Draws root, as it stands on its stage, over the whole target (cleared to
-    // opaque black first). A frame in which nothing changed since the last
-    // one drawn into the same target is skipped.
-    virtual void render(const DisplayObject& root, cairo_surface_t* target) = 0;
+    // Draws root, as it stands on its stage, into target (cleared to opaque
+    // black first) and returns the pixels drawn. A frame drawn into the target
+    // of the frame before draws only what changed since; one in which nothing
+    // changed draws nothing.
+    virtual Damage render(const DisplayObject& root, cairo_surface_t* target) = 0;
 };
 
 class CairoRenderer final : public Renderer {
 public:
-    void render(const DisplayObject& root, cairo_surface_t* target) override;
+    Damage render(const DisplayObject& root, cairo_surface_t* target) override;
     // Draws node over target without clearing it, its own transform, alpha
     // and colour left out: local coordinates are mapped by `deviceFromLocal`.
     void draw(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal);
@@ -33,17 +36,29 @@ public:
     const GroupCache& groups() const { return groups_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t framesSkipped() const { return framesSkipped_; }
+    const DamageTracker& tracker() const { return tracker_; }
+
+    // Draws every frame whole, whatever changed (the reference for damage regions).
+    void setWholeFrames(bool on) { wholeFrames_ = on; }
+    // Subtree rasters drawn only in their exact frame (see GroupCache::setSlack).
+    void setExactRasters(bool on) { groups_.setSlack(!on); }
+    // Outlines the rectangles each frame drew, in a colour that changes per frame.
+    void setShowDamage(bool on) { showDamage_ = on; }
 
 private:
     void endFrame();
+    static void outline(cairo_t* cr, const Damage& damage, std::uint64_t frame);
 
     RasterCache rasters_;
     GroupCache groups_;
     ScratchSurfaces scratch_;
+    DamageTracker tracker_;
+    Damage outlined_;  // the outlines drawn into the last frame
+    bool wholeFrames_ = false;
+    bool showDamage_ = false;
     const DisplayObject* lastRoot_ = nullptr;
     cairo_surface_t* lastTarget_ = nullptr;
     int lastWidth_ = 0, lastHeight_ = 0;
-    std::uint64_t lastRevision_ = 0;
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t framesSkipped_ = 0;
 };

@@ -260,8 +260,10 @@ TEST_F(RendererTest, AReusedRasterIsScaledToItsNodesSize) {
     at(0, 0);
     group->setScale(1.1);  // covers x 0 to 22
     EXPECT_GT(at(21, 10).r, 230);
-    EXPECT_EQ(kBlack, at(23, 10));
+    EXPECT_EQ(kBlack, test::pixelAt(target.get(), 23, 10));
     EXPECT_EQ(1u, renderer.groups().redraws());
+    at(0, 0);
+    EXPECT_EQ(2u, renderer.groups().redraws()) << "held still, it is drawn anew at its scale";
 }
 
 TEST_F(RendererTest, TurnedCachedSubtreesAreDrawnInTheirTurnedFrame) {
