@@ -312,6 +312,8 @@ TEST_P(RandomChanges, DrawAsTheWholeFrameWould) {
         c.frame();
         ASSERT_EQ("", c.differs(2)) << "frame " << frame << " after " << what;
     }
+    // Masks can hold each other through their children: let them go.
+    for (const NodePtr& n : nodes) n->setMask(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomChanges, ::testing::Values(20261227u, 7u, 1234u));
