@@ -49,12 +49,17 @@ def svg_file(name, comment, body, defs=""):
         f.write("  <!-- %s Written by %s. -->\n" % (comment, GENERATOR))
         f.write("  <defs>\n")
         f.write(STYLE + "\n")
+        f.write(GHOST_STYLE + "\n")
         f.write(GRADIENTS + "\n")
         if defs:
             f.write(defs + "\n")
         f.write(body)
         f.write("  </defs>\n</svg>\n")
 
+
+GHOST_STYLE = """    <style>
+      .g6, .g4, .g3 { stroke: #D6C6A8; stroke-width: 5; stroke-dasharray: 14 10; stroke-linecap: round; }
+    </style>"""
 
 GRADIENTS = """    <radialGradient id="%(p)sGlow">
       <stop offset="0" stop-color="#FFE66B" stop-opacity="0.9"/>
@@ -436,8 +441,7 @@ def ev_symbol(n):
             R(-280, -120, 560, 40, BLUE, 14, "o4") +
             "".join(C(-120 + i * 80, -100, 12, SUN if i == n - 1 else WHITE, "o3") for i in range(4)) +
             use("floors.ZhiTi", 0, 0, "zhiTi") +
-            use("floors.EVIndicator", 360, 120, "indicator") +
-            C(360, -90, 44, BLUE, "o6") + text(360, -76, str(n), 44, WHITE))
+            use("floors.EVIndicator", 360, 120, "indicator"))
     return symbol("f%d.%s" % (n, cls), body, "ui.f%d.%s" % (n, cls), comment=(
         "The lift on floor %d: the car `zhiTi` and the button panel `indicator`." % n))
 
@@ -863,7 +867,8 @@ def ambulance():
             continue
         done.add(cls)
         d = draw()
-        ghost = d.replace(WHITE, CREAM).replace("/>", ' opacity="0.3"/>')
+        # The empty slot: the part's outline, pale and dashed.
+        ghost = re.sub(r'fill="[^"]*"', 'fill="#F6EEDC"', re.sub(r'class="o(\d)"', r'class="g\1"', d))
         body = frame(1, ghost, "missing") + frame(2, d, "fitted") + frame(3, d, "loose")
         out += symbol("f1.%s" % cls, body, "ui.f1.%s" % cls, 3, "all", (
             "An ambulance part: frame 1 its empty slot, frame 2 fitted, frame 3 loose."))
