@@ -1001,12 +1001,12 @@ def floor1():
                place("f1.AutoSaleMachine", 5650, BACK, 300, "autoSaleMachine") +
                place("base.RubbishBin", 6000, BACK + 20, 0, "rubbishBin") +
                place("f1.StaticPenZai", 6450, BACK, 0, "penZai2"))
-    lamps_ = (ceiling("f1.Lamp1", [1200, 3950], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
+    lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
     extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
               use("floors.Clock", 2360, 340, "clock") + use("floors.TV", 4300, 420 - 300, "tv") +
               use("f1.MieHuoQi", 6650, 460, "mieHuoQi") +
               use("floors.Coin", 6560, BACK + 6, "coin_floor1"))
-    dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3950, 220, 420), ("lamp3", 6200, BACK - 290, 360)])
+    dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3650, 220, 420), ("lamp3", 6200, BACK - 290, 360)])
     return floor_symbol(1, walls, content, lamps_, extras), dark
 
 
@@ -1022,12 +1022,12 @@ def floor2():
                place("f2.Desk", 4700, BACK, 150, "desk") +
                place("f2.YaKeDoor", 5400, WALL_BASE + 10, 316, "yaKeDoor") +
                place("f2.XiaoGui", 6150, BACK, 150, "xiaoGui"))
-    lamps_ = ceiling("f2.Lamp1", [1400, 4700], 120) + use("f1.Lamp2", 6550, BACK, "lamp3")
+    lamps_ = ceiling("f2.Lamp1", [2300, 4700], 120) + use("f1.Lamp2", 6550, BACK, "lamp3")
     extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
               use("f2.WeiShengZhiBox", 1700, 400, "weiShengZhiBox") +
               use("f2.ReporterC", 5800, 360, "reporterC") +
               use("floors.Clock", 2850 - 400, 230, "clock"))
-    dark = dark_symbol(2, [("lamp1", 1400, 150, 420), ("lamp2", 4700, 150, 420), ("lamp3", 6550, BACK - 290, 360)])
+    dark = dark_symbol(2, [("lamp1", 2300, 150, 420), ("lamp2", 4700, 150, 420), ("lamp3", 6550, BACK - 290, 360)])
     return floor_symbol(2, walls, content, lamps_, extras), dark
 
 
