@@ -942,8 +942,10 @@ def markers(n, blocked):
     return group("areaViews", line + areas)
 
 
-def floor_symbol(n, walls, content, lamps_, extras):
-    body = (group("bg", background(n) + walls) + lamps_ + group("containerView", content) + extras +
+def floor_symbol(n, walls, windows, content, lamps_, extras):
+    """The background is cut into bitmaps, so what changes (windows, props) stands outside it, behind the
+    content layer."""
+    body = (group("bg", background(n) + walls) + windows + extras + lamps_ + group("containerView", content) +
             markers(n, [("Disable2Bottom", 0, 0, FLOOR_W, 90)]))
     return symbol("floors.Floor%d" % n, body, "ui.floors.Floor%d" % n, comment=(
         "Floor %d, the %s: 6800 x 1080 drawn from x 0, its background reaching 400 px into each margin." %
@@ -988,7 +990,8 @@ def wall_deco_f1():
 
 
 def floor1():
-    walls = wall_deco_f1() + window_row([3800, 4900, 5700, 6400])
+    walls = wall_deco_f1()
+    windows = window_row([3800, 4900, 5700, 6400])
     content = (place("f1.Ambulance", 900, 1000 - 0, 400, "ambulance") +
                place("f1.Robot", 1760, BACK + 40, 200, "robot") +
                place("f1.ServiceCenter", 2330, BACK, 160, "serviceCenter") +
@@ -1002,18 +1005,21 @@ def floor1():
                place("base.RubbishBin", 6000, BACK + 20, 0, "rubbishBin") +
                place("f1.StaticPenZai", 6450, BACK, 0, "penZai2"))
     lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
-    extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
+    extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
               use("floors.Clock", 2360, 340, "clock") + use("floors.TV", 4300, 420 - 300, "tv") +
               use("f1.MieHuoQi", 6650, 460, "mieHuoQi") +
               use("floors.Coin", 6560, BACK + 6, "coin_floor1"))
     dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3650, 220, 420), ("lamp3", 6200, BACK - 290, 360)])
-    return floor_symbol(1, walls, content, lamps_, extras), dark
+    return floor_symbol(1, walls, windows, content, lamps_, extras), dark
 
 
 def floor2():
-    walls = (window_row([800, 2000, 4550, 6300]) + floor_sign(2, LIFT_X + 450) +
+    windows = window_row([800, 2000, 4550, 6300])
+    walls = (floor_sign(2, LIFT_X + 450) +
              R(2600, 220, 240, 160, WHITE, 20) + icon("giraffe", 2720, 300, 1.2))
-    content = (place("f2.BathRoom", 450, BACK, 290, "bathRoom") +
+    content = (use("f2.ReporterC", 5800, 360, "reporterC") +
+               use("f2.WeiShengZhiBox", 1700, 400, "weiShengZhiBox") +
+               place("f2.BathRoom", 450, BACK, 290, "bathRoom") +
                place("f2.ServiceCenter", 1250, BACK, 215, "serviceCenter") +
                place("f2.TwoSofas", 2050, FRONT, 150, "twoSofas") +
                place("f2.TanHuangMa", 2650, FRONT, 60, "tanHuangMa") +
@@ -1023,12 +1029,10 @@ def floor2():
                place("f2.YaKeDoor", 5400, WALL_BASE + 10, 316, "yaKeDoor") +
                place("f2.XiaoGui", 6150, BACK, 150, "xiaoGui"))
     lamps_ = ceiling("f2.Lamp1", [2300, 4700], 120) + use("f1.Lamp2", 6550, BACK, "lamp3")
-    extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
-              use("f2.WeiShengZhiBox", 1700, 400, "weiShengZhiBox") +
-              use("f2.ReporterC", 5800, 360, "reporterC") +
+    extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
               use("floors.Clock", 2850 - 400, 230, "clock"))
     dark = dark_symbol(2, [("lamp1", 2300, 150, 420), ("lamp2", 4700, 150, 420), ("lamp3", 6550, BACK - 290, 360)])
-    return floor_symbol(2, walls, content, lamps_, extras), dark
+    return floor_symbol(2, walls, windows, content, lamps_, extras), dark
 
 
 def floor3():
@@ -1036,10 +1040,13 @@ def floor3():
     corner = (R(5100, 240, 1000, 280, WHITE, 20, "o4") +
               "".join(L("M%d 250 V510" % x, "#E4DDEE", 4) for x in range(5150, 6100, 60)) +
               "".join(L("M5110 %d H6090" % y, "#E4DDEE", 4) for y in range(300, 520, 60)))
-    walls = corner + window_row([700, 2300, 4600, 6620]) + floor_sign(3, LIFT_X + 450)
-    content = (place("f3.MuYingShiDoor", 1300, WALL_BASE + 10, 367, "muYingShiDoor") +
+    walls = corner + floor_sign(3, LIFT_X + 450)
+    windows = window_row([700, 2300, 4600, 6620])
+    content = (use("f3.HengBan", 5400, 430, "hengBan") +
+               use("f3.InfoCardC", 1700, 400, "infoCardC") +
+               place("f3.MuYingShiDoor", 1300, WALL_BASE + 10, 367, "muYingShiDoor") +
                place("f3.ThreeChairs", 1950, FRONT, 150, "threeChairs") +
-               place("f3.WeightScale", 2600, BACK, 320, "weightScale") +
+               place("f3.WeightScale", 2450, BACK, 320, "weightScale") +
                use("f3.EV3", LIFT_X, LIFT_Y, "ev3") +
                place("f3.ShouShuShiDoor", 4000, WALL_BASE + 10, 316, "shouShuShiDoor") +
                place("f3.Desk", 4800, BACK, 150, "desk") +
@@ -1050,22 +1057,22 @@ def floor3():
     lamps_ = (ceiling("f3.Lamp1", [900, 2150, 4400], 200) +
               use("f3.Lamp2", 5300, 230, "lamp4") + use("f3.Lamp2", 6000, 230, "lamp5") +
               use("f1.Lamp2", 3560, BACK, "lamp6"))
-    extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
-              use("f3.HengBan", 5400, 430, "hengBan") +
-              use("f3.InfoCardC", 1700, 400, "infoCardC") +
-              use("bingfang.DiaoShui", 2300, BACK + 20, "diaoShui") +
+    extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
+              use("bingfang.DiaoShui", 2270, BACK + 20, "diaoShui") +
               use("floors.Clock", 1800, 200, "clock") + use("floors.TV", 6280, 250, "tv") +
               use("floors.Coin", 680, BACK + 10, "coin_floor3"))
     dark = dark_symbol(3, [("lamp1", 900, 220, 420), ("lamp2", 2150, 220, 420), ("lamp3", 4400, 220, 420),
                            ("lamp4", 5334, 220, 300), ("lamp5", 6034, 220, 300), ("lamp6", 3560, BACK - 290, 360)])
-    return floor_symbol(3, walls, content, lamps_, extras), dark
+    return floor_symbol(3, walls, windows, content, lamps_, extras), dark
 
 
 def floor4():
     menu = (R(4500, 200, 260, 300, "#5B4636", 20) + icon("apple", 4570, 280) + icon("burger", 4690, 280) +
             icon("milk", 4570, 410) + icon("cake", 4690, 410))
-    walls = menu + window_row([800, 2300, 5200, 6550]) + floor_sign(4, LIFT_X + 450)
-    content = (place("f4.AutoSaleMachine", 450, BACK, 300, "autoSaleMachine") +
+    walls = menu + floor_sign(4, LIFT_X + 450)
+    windows = window_row([800, 2440, 5200, 6550])
+    content = (use("f4.WallC", 5950, 470, "wallC") +
+               place("f4.AutoSaleMachine", 450, BACK, 300, "autoSaleMachine") +
                place("f4.BingFangDoor", 1500, WALL_BASE + 10, 318, "bingFangDoor") +
                place("f4.ThreeChairs", 2200, FRONT, 150, "threeChairs") +
                use("floors.LunYi", 2650, FRONT, "lunYi") +
@@ -1076,11 +1083,11 @@ def floor4():
                place("f4.XiaoGui", 5550, BACK, 150, "xiaoGui") +
                place("f4.TwoSofas", 6350, FRONT, 150, "twoSofas"))
     lamps_ = ceiling("f4.Lamp1", [1100, 4950], 130) + ceiling("f3.Lamp1", [2200, 6150], 200, 3)
-    extras = (use("floors.DayNightSwitcher", LIFT_X - 420, 400, "switcher") +
-              use("f4.WallC", 5950, 470, "wallC") + use("floors.Clock", 3800, 230, "clock"))
+    extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
+              use("floors.Clock", 3800, 230, "clock"))
     dark = dark_symbol(4, [("lamp1", 1100, 160, 440), ("lamp2", 4950, 160, 440), ("lamp3", 2200, 220, 420),
                            ("lamp4", 6150, 220, 420)])
-    return floor_symbol(4, walls, content, lamps_, extras), dark
+    return floor_symbol(4, walls, windows, content, lamps_, extras), dark
 
 
 # ---------------------------------------------------------------- files

@@ -29,8 +29,6 @@ inline const std::set<std::string>& awaitedClasses() {
         // Floor 4.
         "ui.f4.AutoSaleMachine", "ui.f4.BingFangDoor", "ui.f4.CanTingDoor", "ui.f4.Desk", "ui.f4.EV4",
         "ui.f4.ThreeChairs", "ui.f4.TwoSofas", "ui.f4.WallC", "ui.f4.XiaoGui",
-        // The floors.
-        "ui.floors.Floor1", "ui.floors.Floor2", "ui.floors.Floor3", "ui.floors.Floor4",
     };
     return classes;
 }
