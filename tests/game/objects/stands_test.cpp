@@ -101,6 +101,19 @@ TEST_F(StandsTest, ABinSwallowsAnItemThatThenReturnsToItsBirthplace) {
     EXPECT_EQ(item->scaleX(), 1);
 }
 
+TEST_F(StandsTest, AnItemNeverPickedUpStaysSwallowed) {
+    rt::NodePtr bin = place("fixture.Bin", 1500, 900);
+    auto stray = std::make_shared<Box>();
+    stray->setPosition(1500 - BaseFloor::MARGIN, 870);
+    floor->childContainer->addChild(stray);
+    rt::TraceCapture trace;
+    floor->handleDrop(dragOf(stray));
+    frames(13 + 30);
+    EXPECT_TRUE(rt::nodeAs<rt::DisplayObjectContainer>(bin)->contains(stray.get()));
+    EXPECT_EQ(stray->scaleX(), 0) << "out of sight";
+    EXPECT_TRUE(trace.contains("Error 没有初始信息"));
+}
+
 TEST_F(StandsTest, TheBathLetsAnItemSettleIntoTheWaterThenTellsItInWater) {
     auto bath = std::make_shared<hospital::ui::muyingshi::YuGang>();
     bath->graphics().beginFill(0xffffff);

@@ -19,7 +19,8 @@
 //
 // Deriving a floor or a room: link the class to its artwork; set data in
 // initData() and build in initUI(), each calling the base first. A floor is
-// made through the class registry: its set-up runs in onConstructed().
+// made through the class registry: its set-up runs in onConstructed(), which
+// a subclass that overrides it calls first.
 #include <memory>
 #include <optional>
 #include <vector>

@@ -58,7 +58,8 @@ void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
 }
 
 void RubbishBin::removeItem(const std::shared_ptr<InteractiveObj>& item) {
-    item->setScale(1);
+    // An item that was never picked up has nowhere to return to: it stays swallowed, out of sight.
+    if (item->bornInfo) item->setScale(1);
     item->reborn();
 }
 
