@@ -19,7 +19,7 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.f1.Footer", "ui.f1.LongChair", "ui.f1.MieHuoQi", "ui.f1.OrderMachine", "ui.f1.Robot",
         "ui.f1.ServiceCenter", "ui.f1.StaticPenZai", "ui.f1.ThreeChairs", "ui.f1.WaterMachine", "ui.f1.Wheel",
         // Floor 2.
-        "ui.f2.BathRoom", "ui.f2.Desk", "ui.f2.EV2", "ui.f2.LaJiTong", "ui.f2.MenZhenDoor", "ui.f2.ReporterC",
+        "ui.f2.BathRoom", "ui.f2.Desk", "ui.f2.EV2", "ui.f2.MenZhenDoor", "ui.f2.ReporterC",
         "ui.f2.ServiceCenter", "ui.f2.TanHuangMa", "ui.f2.TwoSofas", "ui.f2.WeiShengZhiBox", "ui.f2.XiaoGui",
         "ui.f2.YaKeDoor",
         // Floor 3.

@@ -2,7 +2,12 @@
 // drag on the fixture place: the balloon stand and the general bin.
 #include <gmock/gmock.h>
 
+#include "game/ui/base/RubbishBin.h"
+#include "game/ui/canting/LaJiTong.h"
+#include "game/ui/f2/LaJiTong.h"
+#include "game/ui/muyingshi/LaJiTong.h"
 #include "game/ui/muyingshi/YuGang.h"
+#include "game/ui/shoushushi/LaJiTong.h"
 #include "game/vo/Constant.h"
 #include "objects_fixture.h"
 #include "runtime/display/class_registry.h"
@@ -99,6 +104,58 @@ TEST_F(StandsTest, ABinSwallowsAnItemThatThenReturnsToItsBirthplace) {
     EXPECT_EQ(item->x(), 800 - BaseFloor::MARGIN);
     EXPECT_EQ(item->y(), 900);
     EXPECT_EQ(item->scaleX(), 1);
+}
+
+TEST_F(StandsTest, EachBinHasItsOwnOpeningAndRefusals) {
+    using Make = std::function<std::shared_ptr<DropContainer>()>;
+    auto make = [](auto tag) -> Make {
+        return [] { return std::make_shared<typename decltype(tag)::type>(); };
+    };
+    struct Case {
+        const char* name;
+        Make bin;
+        rt::Rect item;  // the valid rectangle in the bin
+        std::int32_t kind;
+        bool taken;
+    } cases[] = {
+        {"general: overlapping the opening", make(std::type_identity<hospital::ui::base::RubbishBin>{}),
+         {-20, -120, 40, 60}, 0, true},
+        {"general: touching its top edge only", make(std::type_identity<hospital::ui::base::RubbishBin>{}),
+         {-20, -128, 40, 60}, 0, false},
+        {"general: a coin", make(std::type_identity<hospital::ui::base::RubbishBin>{}), {-20, -90, 40, 60},
+         Constant::TYPE_COIN, false},
+        {"canteen: inside its sides", make(std::type_identity<hospital::ui::canting::LaJiTong>{}),
+         {-90, -120, 180, 40}, 0, true},
+        {"canteen: wider than its sides", make(std::type_identity<hospital::ui::canting::LaJiTong>{}),
+         {-100, -120, 180, 40}, 0, false},
+        {"floor 2: above its band", make(std::type_identity<hospital::ui::f2::LaJiTong>{}), {-20, -150, 40, 46}, 0,
+         false},
+        {"floor 2: into its band", make(std::type_identity<hospital::ui::f2::LaJiTong>{}), {-20, -150, 40, 47}, 0,
+         true},
+        {"mother and baby: takes a coin", make(std::type_identity<hospital::ui::muyingshi::LaJiTong>{}),
+         {-20, -100, 40, 40}, Constant::TYPE_COIN, true},
+        {"operating room: half the item's width inside", make(std::type_identity<hospital::ui::shoushushi::LaJiTong>{}),
+         {-150, -110, 200, 40}, 0, true},
+        {"operating room: a sliver of a large item", make(std::type_identity<hospital::ui::shoushushi::LaJiTong>{}),
+         {40, -110, 300, 300}, 0, false},
+        {"operating room: a garment", make(std::type_identity<hospital::ui::shoushushi::LaJiTong>{}),
+         {-20, -100, 40, 40}, Constant::TYPE_CLOTHE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<DropContainer> bin = c.bin();
+        bin->onConstructed();
+        bin->setPosition(500, 500);
+        stage->addChild(bin);
+        auto item = std::make_shared<InteractiveObj>();
+        item->type = c.kind;
+        item->areaRect = rt::Rect{0, 0, c.item.width, c.item.height};
+        item->setPosition(500 + c.item.x, 500 + c.item.y);
+        stage->addChild(item);
+        EXPECT_EQ(bin->findHandler(dragOf(item)) == bin.get(), c.taken);
+        bin->removeFromParent();
+        item->removeFromParent();
+    }
 }
 
 TEST_F(StandsTest, AnItemNeverPickedUpStaysSwallowed) {

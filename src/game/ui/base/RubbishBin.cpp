@@ -1,5 +1,7 @@
 #include "game/ui/base/RubbishBin.h"
 
+#include <algorithm>
+
 #include "game/Log.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/ui/base/InteractiveObj.h"
@@ -12,55 +14,87 @@ namespace {
 
 using vo::Constant;
 
-constexpr rt::Rect kOpening{-67, -68, 144, 76};
-constexpr rt::Point kSwallowedAt{0, -33};
+RubbishBin::Swallow general() {
+    constexpr rt::Rect opening{-67, -68, 144, 76};
+    return {.refused = RubbishBin::generalRefused(),
+            .fits = [opening](const rt::Rect& r) { return RubbishBin::overlaps(r, opening); },
+            .endPoint = {0, -33},
+            .earnsMedal = true};
+}
 
 }  // namespace
 
-RubbishBin::RubbishBin() {
-    for (std::int32_t kind : {Constant::TYPE_PERSON, Constant::TYPE_CLOTHE, Constant::TYPE_GIFT_BOX,
-                              Constant::TYPE_MIE_HUO_QI, Constant::TYPE_EGG, Constant::TYPE_DOLL,
-                              Constant::TYPE_NAN_GUA_CHE, Constant::TYPE_LUN_YI, Constant::TYPE_DAN_JIA,
-                              Constant::TYPE_COIN})
-        disacceptableList.push_back(kind);
+std::vector<std::int32_t> RubbishBin::generalRefused() {
+    return {Constant::TYPE_PERSON, Constant::TYPE_CLOTHE,      Constant::TYPE_GIFT_BOX, Constant::TYPE_MIE_HUO_QI,
+            Constant::TYPE_EGG,    Constant::TYPE_DOLL,        Constant::TYPE_NAN_GUA_CHE, Constant::TYPE_LUN_YI,
+            Constant::TYPE_DAN_JIA, Constant::TYPE_COIN};
+}
+
+std::vector<std::int32_t> RubbishBin::roomRefused() {
+    return {Constant::TYPE_PERSON, Constant::TYPE_DAN_JIA, Constant::TYPE_LUN_YI, Constant::TYPE_COIN};
+}
+
+std::function<bool(const rt::Rect&)> RubbishBin::withinSides(double left, double right) {
+    return [left, right](const rt::Rect& r) {
+        return r.left() > left && r.right() < right && r.bottom() > -104 && r.top() < -60;
+    };
+}
+
+RubbishBin::RubbishBin() : RubbishBin(general()) {}
+
+RubbishBin::RubbishBin(Swallow swallow) : swallow_(std::move(swallow)) {
+    for (std::int32_t kind : swallow_.refused) disacceptableList.push_back(kind);
     setMouseChildren(false);  // nothing being swallowed can be picked up
-    inner_->setName("inner");
+    if (swallow_.innerLayer) {
+        inner_ = std::make_shared<rt::Sprite>();
+        inner_->setName("inner");
+    }
 }
 
 void RubbishBin::onConstructed() {
     DropContainer::onConstructed();
     // Between the bin's back (its first drawn part) and the rest of it.
-    addChildAt(inner_, std::min(1, numChildren()));
+    if (inner_) addChildAt(inner_, std::min(1, numChildren()));
+}
+
+rt::DisplayObjectContainer& RubbishBin::receiver() {
+    if (!inner_) return *this;
+    if (inner_->parent() != this) addChildAt(inner_, std::min(1, numChildren()));
+    return *inner_;
 }
 
 bool RubbishBin::canAcceptItem(const vo::TouchedPointItem& item) {
     auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
-    if (!obj || !obj->destroyable) return false;
+    if (!obj || (swallow_.testsDestroyable && !obj->destroyable)) return false;
     rt::Rect r = obj->getValidRect(*this);
-    bool taken = r.intersects(kOpening);
-    log(this, "item", r.x, r.y, r.width, r.height, "taken", taken);
+    bool taken = swallow_.fits && swallow_.fits(r);
+    log(this, "item", r.left(), r.top(), r.right(), r.bottom(), "taken", taken);
     return taken;
 }
 
 void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = rt::nodeAs<InteractiveObj>(item.view);
     if (!obj) return;
-    auto rewards = vo::RewardsCollection::getInstance();
-    if (!rewards->hasGot(vo::RewardsCollection::MEDAL_GREEN)) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
-    moveInto(*obj, *inner_);
+    if (swallow_.earnsMedal) {
+        auto rewards = vo::RewardsCollection::getInstance();
+        if (!rewards->hasGot(vo::RewardsCollection::MEDAL_GREEN)) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
+    }
+    moveInto(*obj, receiver());
     std::weak_ptr<InteractiveObj> weak = obj;
+    bool resetScale = swallow_.resetScale;  // the bin may be gone by the end
     rt::Tween::to(obj, SWALLOW_SECONDS,
-                  {{"scaleX", 0}, {"scaleY", 0}, {"x", kSwallowedAt.x}, {"y", kSwallowedAt.y}},
-                  {.onComplete = [this, weak] {
-                      if (auto swallowed = weak.lock()) removeItem(swallowed);
-                  }});
+                  {{"scaleX", swallow_.endScale}, {"scaleY", swallow_.endScale}, {"x", swallow_.endPoint.x},
+                   {"y", swallow_.endPoint.y}},
+                  {.ease = swallow_.ease, .onComplete = [weak, resetScale] {
+                       if (auto swallowed = weak.lock()) removeItem(*swallowed, resetScale);
+                   }});
     controller::sound::SoundCtrller::getInstance().showFx("FX_IN_RUBBISH_BIN");
 }
 
-void RubbishBin::removeItem(const std::shared_ptr<InteractiveObj>& item) {
+void RubbishBin::removeItem(InteractiveObj& item, bool resetScale) {
     // An item that was never picked up has nowhere to return to: it stays swallowed, out of sight.
-    if (item->bornInfo) item->setScale(1);
-    item->reborn();
+    if (resetScale && item.bornInfo) item.setScale(1);
+    item.reborn();
 }
 
 }  // namespace hospital::ui::base
