@@ -15,6 +15,7 @@
 #include "game/vo/SortChildren.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
+#include "runtime/display/frame_broadcast.h"
 #include "runtime/display/stage.h"
 
 namespace {
@@ -171,6 +172,18 @@ void BM_DepthSort(benchmark::State& state) {
     for (auto _ : state) hospital::vo::SortChildren::sort(*place.floor->childContainer, *item, rt::Point{0, 120});
 }
 BENCHMARK(BM_DepthSort);
+
+// One displayed frame of the items' own clocks: 100 items at rest on the place and 200 more off the stage.
+void BM_MotionClocksAtRest(benchmark::State& state) {
+    Place place;
+    std::vector<std::shared_ptr<Item>> loose(200);
+    for (auto& item : loose) item = std::make_shared<Item>();
+    for (auto _ : state) {
+        place.clock.advance(41);
+        rt::broadcast::dispatch(rt::Event::ENTER_FRAME);
+    }
+}
+BENCHMARK(BM_MotionClocksAtRest);
 
 }  // namespace
 
