@@ -76,6 +76,7 @@ void InteractiveObj::onDown(rt::Event& event) {
     auto item = std::make_shared<vo::TouchedPointItem>();
     item->view = self();
     item->touchedId = MouseTouch::pointerId(event);
+    dragPointerId_ = item->touchedId;
     rt::Point stagePoint = MouseTouch::stagePoint(event);
     item->curPoint = stagePoint;
     item->touchedPoint = parent() ? parent()->globalToLocal(stagePoint) : stagePoint;

@@ -123,6 +123,7 @@ public:
     // --- state of the drag
     // Between "DragStart" and "DragStop" / "RELEASED" / "Handled": held by a finger.
     bool isDragged() const;
+    // The pointer of the last press that started a drag of the item.
     int dragPointerId() const { return dragPointerId_; }
     // Whether the press handler is registered.
     bool isPressable() const { return pressable_; }
@@ -154,7 +155,7 @@ private:
     bool pressable_ = false;
     bool rebornListening_ = false;
     bool dragged_ = false;
-    int dragPointerId_ = 0;
+    int dragPointerId_ = vo::Constant::DEFAULT_TOUCHED_ID;
 };
 
 }  // namespace hospital::ui::base
