@@ -359,6 +359,9 @@ TEST_F(InteractiveObjTest, RebornWaitsASecondOfFrameClockTimeHiddenThenDropsInFr
     item->setPosition(900, 100);
     item->setRotation(40);
     elsewhere->addChild(item);
+    item->moveByAndRelease({500, 0}, nullptr);  // a move under way does not carry it off its birthplace
+    int drops = 0;
+    stage->addEventListener(DragEvent::DRAG_DROP, [&](rt::Event&) { ++drops; });
     rt::TraceCapture trace;
     item->reborn();
     EXPECT_EQ(item->parent(), holder.get());
@@ -380,8 +383,10 @@ TEST_F(InteractiveObjTest, RebornWaitsASecondOfFrameClockTimeHiddenThenDropsInFr
     EXPECT_LT(item->y(), 310) << "dropping in from 300";
     EXPECT_EQ(item->scaleX(), 1) << "the press's scale tween does not bring it back at 1.2";
     settle(*item);
+    EXPECT_EQ(item->x(), 300);
     EXPECT_EQ(item->y(), 400);
     EXPECT_EQ(item->scaleX(), 1);
+    EXPECT_EQ(drops, 0);
 }
 
 TEST_F(InteractiveObjTest, RebornTwiceInOneWaitRestartsTheWait) {
