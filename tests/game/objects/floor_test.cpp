@@ -5,6 +5,7 @@
 
 #include "game/controller/ScreenSolution.h"
 #include "game/vo/Constant.h"
+#include "game/vo/DisableArea.h"
 #include "objects_fixture.h"
 #include "support/drag_harness.h"
 
@@ -204,6 +205,28 @@ TEST_F(FloorTest, APlacedItemIsSortedWhereItWillRest) {
     floor->canSort = false;
     floor->handleDrop(dragOf(item));
     EXPECT_EQ(layer->getChildIndex(item.get()), layer->numChildren() - 1) << "added on top, not sorted";
+}
+
+TEST(LineVo, SlopeCrossingAndVerticalSegments) {
+    hospital::vo::LineVo slope({0, 100}, {200, 0});
+    EXPECT_DOUBLE_EQ(slope.k, -0.5);
+    EXPECT_DOUBLE_EQ(slope.getY(100), 50);
+    EXPECT_DOUBLE_EQ(slope.getX(50), 100);
+    EXPECT_NEAR(slope.getLength(), 223.60679775, 1e-6);
+    EXPECT_NEAR(slope.getAngle(), -0.463647609, 1e-9);
+    EXPECT_TRUE(slope.containX(200));
+    EXPECT_FALSE(slope.containX(200.5));
+
+    hospital::vo::LineVo steep({50, 0}, {50.5, 300});
+    EXPECT_TRUE(steep.isVertical()) << "ends less than 1 px apart";
+    EXPECT_EQ(steep.b, 50);
+    rt::Point at;
+    ASSERT_TRUE(slope.crossPoint(steep, at));
+    EXPECT_EQ(at, (rt::Point{50, 75}));
+    EXPECT_FALSE(slope.crossPoint(hospital::vo::LineVo({0, 120}, {200, 20}), at)) << "parallel";
+    EXPECT_FALSE(slope.crossPoint(hospital::vo::LineVo({300, 0}, {300, 300}), at)) << "beyond its ends";
+    EXPECT_EQ(hospital::vo::LineVo::polyline({{0, 0}, {10, 0}, {20, 5}}).size(), 2u);
+    EXPECT_FALSE(hospital::vo::DisableTrapezoid(steep).handleView({40, 0, 20, 10}));
 }
 
 // --- end to end, as the game screen drives a drag
