@@ -307,6 +307,22 @@ TEST_F(InteractiveObjTest, InViewMeansOnTheStageAndMeetingTheScreen) {
     EXPECT_TRUE(beyond->isInView());
 }
 
+TEST_F(InteractiveObjTest, AnItemTakenOutOfTheDragLayerWithoutAStopCanBePickedUpAgain) {
+    auto floor = makeFloor();
+    testsupport::DragHarness harness(*stage, *floor);
+    auto item = std::make_shared<Box>(100, 100);
+    item->setPosition(500, 600);
+    floor->childContainer->addChild(item);
+    rt::InputInjector input(*stage);
+    input.down(900, 550);
+    ASSERT_TRUE(item->isDragged());
+    harness.drags.clear();  // the drag is dropped without "DragStop" (the item was eaten, say)
+    floor->childContainer->addChild(item);
+    EXPECT_FALSE(item->isDragged());
+    input.down(item->x() + 400, item->y() - 50);
+    EXPECT_EQ(harness.dragStarts, 2);
+}
+
 // --- valid rectangle
 
 TEST_F(InteractiveObjTest, TheValidRectangleIsTheUnscaledFootprintInTheTargetsSpace) {
