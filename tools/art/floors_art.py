@@ -810,6 +810,25 @@ def lun_yi():
     return symbol("floors.LunYi", body, "ui.base.LunYi", comment="The wheelchair of floor 4.")
 
 
+def bubble_stand():
+    """The clown's bubble stand: nine bubbles on sticks (`b0`-`b8`) and the tub they come back to."""
+    colors = [SKY, PINK, MINT, SUN, LILAC, CORAL, ORANGE, BLUE, GRASS]
+    sticks, slots = "", ""
+    for i, c in enumerate(colors):
+        x = -120 + (i % 3) * 120 + (30 if i // 3 == 1 else 0)
+        y = -300 + (i // 3) * 110
+        sticks += L("M0 60 L%d %d" % (x, y + 34), DARK_WOOD, 4)
+        slots += group("b%d" % i, C(0, 0, 34, c, "o4", ' fill-opacity="0.55"') + L("M-16 -14 q8 -10 20 -10", WHITE, 5),
+                       transform=tr(x, y))
+    clown = (C(150, 40, 40, "#FFD9B8", "o4") + C(150, 44, 10, CORAL, None) + C(136, 30, 5, OUTLINE, None) +
+             C(164, 30, 5, OUTLINE, None) + P("M120 6 L150 -50 L180 6 Z", SUN, "o4") + C(150, -54, 10, PINK, "o3") +
+             L("M136 58 Q150 70 164 58", OUTLINE, 3) + R(120, 80, 60, 150, PINK, 24))
+    body = (shadow(0, 250, 190) + sticks + clown + R(-60, 60, 120, 20, DARK_WOOD, 8, "o4") +
+            P("M-60 90 H40 L30 240 H-50 Z", SKY, "o6") + E(-10, 90, 50, 12, "#CFEAF8", "o4") + slots)
+    return symbol("shiwai.ClawnBubbles", body, "ui.shiwai.ClawnBubbles", comment=(
+        "The clown's bubble stand: take a bubble from `b0`-`b8`, bring it back to the tub."))
+
+
 def rubbish_bin():
     return bin_symbol("base.RubbishBin", "ui.base.RubbishBin", MINT, "A rubbish bin standing in the hall.")
 
@@ -1003,6 +1022,7 @@ def floor1():
                place("f1.OrderMachine", 5300, BACK, 220, "orderMachine") +
                place("f1.AutoSaleMachine", 5650, BACK, 300, "autoSaleMachine") +
                place("base.RubbishBin", 6000, BACK + 20, 0, "rubbishBin") +
+               place("shiwai.ClawnBubbles", 4730, FRONT + 20, 250, "clawnBubbles") +
                place("f1.StaticPenZai", 6450, BACK, 0, "penZai2"))
     lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
     extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
@@ -1139,6 +1159,7 @@ def main():
     svg_file("ui/f4/floor4.svg", "The lamps, lift, doors, seats and shelves of the top floor.", f4)
     svg_file("ui/bingfang/drip.svg", "The ward's drip stand, also standing on floor 3.", drip())
     svg_file("ui/base/bins.svg", "The rubbish bin of the hall.", rubbish_bin())
+    svg_file("ui/shiwai/stands.svg", "The bubble stand of the entrance hall.", bubble_stand())
 
 
 if __name__ == "__main__":

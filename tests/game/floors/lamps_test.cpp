@@ -169,6 +169,16 @@ TEST_F(NightTest, PatchesAnswerTheirLampsNamesOnly) {
     EXPECT_FALSE(dark->patch("nightShape")) << "the sheet is no patch";
 }
 
+TEST_F(NightTest, APatchLitByDayShowsAsSoonAsNightFalls) {
+    stage->addChild(dark);
+    dark->showPatch("lamp3", true);
+    EXPECT_FALSE(dark->visible());
+    DayNightListener::getInstance().change();
+    EXPECT_TRUE(dark->visible());
+    EXPECT_TRUE(dark->patch("lamp3")->visible());
+    EXPECT_FALSE(dark->patch("lamp1")->visible());
+}
+
 TEST_F(NightTest, AnOverlayFirstShownAtNightIsDarkAtOnce) {
     DayNightListener::getInstance().change();
     stage->addChild(dark);

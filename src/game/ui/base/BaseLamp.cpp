@@ -6,7 +6,6 @@
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/events/ExEvent.h"
-#include "game/vo/Constant.h"
 #include "runtime/display/pointer.h"
 
 namespace hospital::ui::base {
@@ -14,7 +13,6 @@ namespace hospital::ui::base {
 BaseLamp::~BaseLamp() = default;
 
 void BaseLamp::onConstructed() {
-    touchedId = vo::Constant::DEFAULT_TOUCHED_ID;
     gotoAndStop(1);
     quietParts();
     MouseTouch::addEventListener(*this, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &BaseLamp::onDown));

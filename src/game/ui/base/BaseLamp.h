@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "game/vo/Constant.h"
 #include "runtime/display/movie_clip.h"
 
 namespace hospital::ui::base {
@@ -26,8 +27,8 @@ public:
 
     bool isLit() const { return currentFrame() == 2; }
 
-    int touchedId;                    // pointer of the last press
-    std::optional<rt::Point> touchPt;  // stage point of the last press, none without one
+    int touchedId = vo::Constant::DEFAULT_TOUCHED_ID;  // pointer of the last press
+    std::optional<rt::Point> touchPt;                  // stage point of the last press, none without one
 
 protected:
     virtual void onStop(rt::Event& event);
