@@ -187,8 +187,6 @@ def text(x, y, s, size=40, fill=OUTLINE, extra=""):
 def icon(kind, x, y, s=1.0):
     """Small pictures for signs, screens and showcases, centred on (x, y)."""
     d = {
-        "fish": P("M-50 0 Q-20 -36 24 -14 L52 -34 V34 L24 14 Q-20 36 -50 0 Z", ORANGE, "o4") + C(-26, -6, 6, OUTLINE,
-                                                                                               None),
         "whale": P("M-70 10 Q-70 -40 -10 -40 Q50 -40 60 0 L86 -24 Q90 0 80 20 Q60 40 -10 40 Q-70 40 -70 10 Z", BLUE,
                    "o4") + C(-40, -6, 6, OUTLINE, None) + L("M-10 -40 Q-16 -62 -30 -66 M-10 -40 Q-4 -62 10 -66", SKY,
                                                              5),
@@ -383,7 +381,7 @@ def clock_symbol():
 def tv_symbol():
     pics = [
         C(-40, -10, 30, SUN, "o4") + P("M-150 70 Q-60 0 20 50 Q80 10 150 60 V90 H-150 Z", GRASS, None),
-        icon("fish", 0, 0, 1.6),
+        icon("whale", 0, 0, 1.4),
         icon("ambulance", 0, 0, 1.5),
         icon("balloon", 0, -10, 1.5),
     ]
@@ -946,6 +944,11 @@ def floor_sign(n, x):
             L("M%d 320 l0 50" % x, OUTLINE, 6))
 
 
+def items(*placed):
+    """Items of the floor's own package standing in its content layer, where the library draws them."""
+    return "".join(use(sid, x, y, name) for sid, name, x, y in placed if sid in LIBRARY.values())
+
+
 def place(sid, x, floor_y, foot, name=None, s=None):
     """A standing piece whose floor-contact line in its own coordinates is `foot`."""
     return use(sid, x, floor_y - foot * (s or 1), name, s)
@@ -1003,8 +1006,6 @@ def wall_deco_f1():
     out += (R(2200, 130, 320, 110, WHITE, 30) + C(2260, 185, 34, SKY, "o4") + text(2260, 202, "i", 52, WHITE) +
             R(2320, 168, 160, 34, CORAL, 17, "o4"))
     out += floor_sign(1, LIFT_X + 450)
-    # A painting of a whale in the waiting area.
-    out += R(4150, 200, 300, 200, WHITE, 20) + R(4170, 220, 260, 160, "#BFE8FB", 12, "o4") + icon("whale", 4300, 310, 1.4)
     return out
 
 
@@ -1023,10 +1024,11 @@ def floor1():
                place("f1.AutoSaleMachine", 5650, BACK, 300, "autoSaleMachine") +
                place("base.RubbishBin", 6000, BACK + 20, 0, "rubbishBin") +
                place("shiwai.ClawnBubbles", 4730, FRONT + 20, 250, "clawnBubbles") +
-               place("f1.StaticPenZai", 6450, BACK, 0, "penZai2"))
+               place("f1.StaticPenZai", 6450, BACK, 0, "penZai2") +
+               items(("ui.f1.FirstAidBox", "firstAidBox", 1950, 560)))
     lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
     extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
-              use("floors.Clock", 2360, 340, "clock") + use("floors.TV", 4300, 420 - 300, "tv") +
+              use("floors.Clock", 2360, 340, "clock") + use("floors.TV", 4300, 260, "tv") +
               use("f1.MieHuoQi", 6650, 460, "mieHuoQi") +
               use("floors.Coin", 6560, BACK + 6, "coin_floor1"))
     dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3650, 220, 420), ("lamp3", 6200, BACK - 290, 360)])
@@ -1047,7 +1049,8 @@ def floor2():
                place("f2.MenZhenDoor", 3950, WALL_BASE + 10, 300, "menZhenDoor") +
                place("f2.Desk", 4700, BACK, 150, "desk") +
                place("f2.YaKeDoor", 5400, WALL_BASE + 10, 316, "yaKeDoor") +
-               place("f2.XiaoGui", 6150, BACK, 150, "xiaoGui"))
+               place("f2.XiaoGui", 6150, BACK, 150, "xiaoGui") +
+               items(("ui.f2.MieHuoQi", "mieHuoQi", 830, FRONT - 102)))
     lamps_ = ceiling("f2.Lamp1", [2300, 4700], 120) + use("f1.Lamp2", 6550, BACK, "lamp3")
     extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
               use("floors.Clock", 2850 - 400, 230, "clock"))
@@ -1101,7 +1104,9 @@ def floor4():
                place("f4.CanTingDoor", 4000, WALL_BASE + 10, 296, "canTingDoor") +
                place("f4.Desk", 4950, BACK, 150, "desk") +
                place("f4.XiaoGui", 5550, BACK, 150, "xiaoGui") +
-               place("f4.TwoSofas", 6350, FRONT, 150, "twoSofas"))
+               place("f4.TwoSofas", 6350, FRONT, 150, "twoSofas") +
+               items(("ui.f4.GuaiGun", "guaiGun", 5940, 517), ("ui.f4.GuaiZhang", "guaiZhang", 6156, 470),
+                     ("ui.f4.BengDaiWa", "bengDaiWa", 5712, 543), ("ui.f4.BengDai", "bengDai", 4830, 680)))
     lamps_ = ceiling("f4.Lamp1", [1100, 4950], 130) + ceiling("f3.Lamp1", [2200, 6150], 200, 3)
     extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
               use("floors.Clock", 3800, 230, "clock"))

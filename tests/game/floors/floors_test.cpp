@@ -218,14 +218,23 @@ TEST_F(HallTest, NightShadesTheFloorAndALitLampCutsItsPatch) {
     EXPECT_LT(brightness(*slid, 20, 20), brightness(*day, 20, 20));
 }
 
-// Writes each floor by day and by night at phone size (1280 x 720) into
-// floor-shots/ of the test's folder, for a look by eye.
+// Writes each floor by day and by night at phone size (1280 x 720), from its
+// left end to its right end, into floor-shots/ of the test's folder for a
+// look by eye: floorN-X-day.png and floorN-X-night.png (X the camera's x).
 TEST_F(HallTest, ScreenshotsOfEachFloorByDayAndByNight) {
     std::filesystem::create_directories("floor-shots");
+    const double cameras[] = {-400, -2408, -3900, -5280};
     for (int n = 1; n <= 4; ++n) {
         DayNightListener::getInstance().reset();
         auto record = floorAt(n, -2408, 0);
-        EXPECT_TRUE(rt::savePng(shot()->surface(), "floor-shots/floor" + std::to_string(n) + "-day.png"));
+        auto save = [&](const char* when) {
+            for (double x : cameras) {
+                record->setX(x);
+                std::string name = "floor-shots/floor" + std::to_string(n) + "-" + std::to_string(int(-x)) + "-" + when;
+                EXPECT_TRUE(rt::savePng(shot()->surface(), name + ".png")) << name;
+            }
+        };
+        save("day");
         DayNightListener::getInstance().change();
         for (int i = 1; record->dark->patch("lamp" + std::to_string(i)); ++i) {  // every lamp lit
             record->dark->showPatch("lamp" + std::to_string(i), true);
@@ -233,7 +242,7 @@ TEST_F(HallTest, ScreenshotsOfEachFloorByDayAndByNight) {
                 ->gotoAndStop(2);
         }
         frames(8);  // the windows' and switches' fades
-        EXPECT_TRUE(rt::savePng(shot()->surface(), "floor-shots/floor" + std::to_string(n) + "-night.png"));
+        save("night");
         record->view()->removeFromParent();
         record->dark->removeFromParent();
     }
