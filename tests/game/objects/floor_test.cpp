@@ -207,6 +207,30 @@ TEST_F(FloorTest, APlacedItemIsSortedWhereItWillRest) {
     EXPECT_EQ(layer->getChildIndex(item.get()), layer->numChildren() - 1) << "added on top, not sorted";
 }
 
+TEST_F(FloorTest, WrappingPutsAGiftBoxInTheItemsPlaceAndHandsItToTheSurface) {
+    testsupport::DragHarness harness(*stage, *floor);
+    std::shared_ptr<InteractiveObj> wrapped;
+    InteractiveObj::makeGiftBox = [&](InteractiveObj& item, int paper) {
+        wrapped = rt::nodeAs<InteractiveObj>(item.self());
+        auto box = std::make_shared<Box>(80, 80, Constant::TYPE_GIFT_BOX);
+        box->setName("paper" + std::to_string(paper));
+        return box;
+    };
+    auto other = itemAt(700, 900);
+    auto item = itemAt(1000, 900);
+    floor->handlePacker({1000, 880}, 3);
+    InteractiveObj::makeGiftBox = nullptr;
+    EXPECT_EQ(wrapped, item);
+    EXPECT_EQ(item->parent(), nullptr);
+    ASSERT_TRUE(item->bornInfo);
+    EXPECT_EQ(harness.dragDrops, 1);
+    auto box = rt::nodeAs<Box>(layer->getChildByName("paper3"));
+    ASSERT_TRUE(box);
+    settle(*box, 600);
+    EXPECT_NEAR(box->getValidRect(*floor).bottom(), 900, 1e-9) << "placed like any dropped item";
+    EXPECT_EQ(other->parent(), layer.get());
+}
+
 TEST(LineVo, SlopeCrossingAndVerticalSegments) {
     hospital::vo::LineVo slope({0, 100}, {200, 0});
     EXPECT_DOUBLE_EQ(slope.k, -0.5);

@@ -357,10 +357,25 @@ bool InteractiveObj::isInView() {
 
 // --- features nothing starts
 
-void InteractiveObj::doPack(int /*paperFrame*/) {
+void InteractiveObj::doPack(int paperFrame) {
     if (!canPack) return;
+    rt::NodePtr keep = self();  // the box takes its place
     vo::GameData::doPack();
     createBornInfo();
+    rt::DisplayObjectContainer* holder = parent();
+    std::shared_ptr<InteractiveObj> box = makeGiftBox && holder ? makeGiftBox(*this, paperFrame) : nullptr;
+    if (!box || !holder) return;
+    rt::Rect r = getValidRect(*holder);
+    box->setPosition(r.x + r.width / 2, r.y + r.height / 2);
+    if (!holder->addChildAt(box, holder->getChildIndex(this))) return;
+    removeFromParent();
+    auto record = std::make_shared<vo::TouchedPointItem>();
+    record->view = box;
+    record->curPoint = box->parent()->localToGlobal({box->x(), box->y()});
+    record->touchedPoint = {box->x(), box->y()};
+    events::DragEvent drop(events::DragEvent::DRAG_DROP, nullptr, record);
+    box->dispatchEvent(drop);
+    box->giftIn();
 }
 
 void InteractiveObj::giftIn() {

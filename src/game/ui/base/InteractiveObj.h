@@ -114,9 +114,14 @@ public:
     virtual void rotateBy(double degrees);
     virtual void rotateTo(double degrees);
     virtual void moveByAndRelease(rt::Point offset, IDropHandler* handler);
-    // Gift wrapping (nothing starts it): counts a wrap and records the birthplace.
+    // Gift wrapping (nothing starts it): counts a wrap, records the birthplace
+    // and puts a gift box holding the item in its place, centred on its valid
+    // rectangle, then raises "drag_drop" for the box and plays its wrapping.
     virtual void doPack(int paperFrame);
+    // Plays "PACK_ANI" once on the item.
     virtual void giftIn();
+    // Makes the gift box showing the paper's frame and holding the item (set by the box's class).
+    static inline std::function<std::shared_ptr<InteractiveObj>(InteractiveObj& item, int paperFrame)> makeGiftBox;
     // A new item of the same class at the birthplace's transform, then at this one's place and scale.
     virtual std::shared_ptr<InteractiveObj> clone();
 
