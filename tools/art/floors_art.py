@@ -93,14 +93,18 @@ def ident(sid):
     return "ui." + sid
 
 
-def symbol(sid, body, cls=None, frames=None, stops=None, comment=None):
-    attrs = ' id="%s"' % (cls or ident(sid))
-    if cls:
-        attrs += ' data-class="%s"' % cls
+def clip_attrs(cls, frames, stops):
+    """The linkage and timeline attributes of a symbol or a named group."""
+    attrs = ' data-class="%s"' % cls if cls else ""
     if frames:
         attrs += ' data-frames="%d"' % frames
     if stops:
         attrs += ' data-stops="%s"' % stops
+    return attrs
+
+
+def symbol(sid, body, cls=None, frames=None, stops=None, comment=None):
+    attrs = ' id="%s"' % (cls or ident(sid)) + clip_attrs(cls, frames, stops)
     head = "    <!-- %s -->\n" % comment if comment else ""
     return "%s    <symbol%s>\n%s    </symbol>\n" % (head, attrs, body)
 
@@ -153,15 +157,7 @@ def shadow(cx, cy, rx, ry=14):
 
 
 def group(name, body, cls=None, frames=None, stops=None, transform=None, frame=None):
-    attrs = ""
-    if name:
-        attrs += ' data-name="%s"' % name
-    if cls:
-        attrs += ' data-class="%s"' % cls
-    if frames:
-        attrs += ' data-frames="%d"' % frames
-    if stops:
-        attrs += ' data-stops="%s"' % stops
+    attrs = (' data-name="%s"' % name if name else "") + clip_attrs(cls, frames, stops)
     if frame:
         attrs += ' data-frame="%s"' % frame
     if transform:
@@ -725,10 +721,14 @@ def order_machine():
 def auto_sale(pkg):
     products = ""
     items = ["can", "juice", "cookie", "choco", "water", "candy"]
+    cakes = {4: "ui.bf1.Cake1", 5: "ui.bf1.Cake2"} if pkg == "f1" else {}
     for i, g in enumerate(items):
         x = -80 + (i % 3) * 80
         y = -280 + (i // 3) * 110
-        products += group("p%d" % (i + 1), icon(g, 0, -36), transform=tr(x, y))
+        if i in cakes:
+            products += prop("p%d" % (i + 1), cakes[i], x, y - 36, icon(g, 0, 0), 0.6)
+        else:
+            products += group("p%d" % (i + 1), icon(g, 0, -36), transform=tr(x, y))
     body = (shadow(0, 300, 170) + R(-160, -420, 320, 720, BLUE if pkg == "f1" else LILAC, 36) +
             R(-130, -390, 260, 330, "url(#flGlass)", 20, "o4") +
             "".join(L("M-124 %d H124" % y, WHITE, 6) for y in (-280, -170)) +
@@ -737,6 +737,35 @@ def auto_sale(pkg):
             R(-120, 150, 240, 110, OFF, 20, "o4") + group("container", R(-100, 170, 200, 70, "#3C4650", 12, None)))
     return symbol("%s.AutoSaleMachine" % pkg, body, "ui.%s.AutoSaleMachine" % pkg, comment=(
         "A vending machine: products in the showcase `objContainer`, the tray `container` below."))
+
+
+def banknote(w=180, h=77):
+    return (R(0, 0, w, h, "#BFE8B0", 10, "o4") + C(w / 2, h / 2, h * 0.3, "#8FD18A", "o3") +
+            text(w / 2, h / 2 + 10, "1", 30, "#3E7A3A"))
+
+
+def atm_machine():
+    n = 12
+    ani = ""
+    for f in range(1, n + 1):
+        if f == 1:
+            face = C(-30, -250, 8, OUTLINE, None) + C(30, -250, 8, OUTLINE, None) + L("M-26 -222 Q0 -206 26 -222",
+                                                                                       OUTLINE, 5)
+        else:
+            t = (f - 2) / (n - 2)
+            face = (C(-30, -250, 8, OUTLINE, None) + C(30, -250, 8, OUTLINE, None) +
+                    L("M-30 -226 Q0 -196 30 -226", OUTLINE, 6) +
+                    P(star_path(14, 6, 5, -60 + 120 * t, -290 + 20 * math.sin(t * 6)), SUN, "o3"))
+        ani += frame(f, face)
+    body = (shadow(0, 300, 130) + R(-110, -340, 220, 640, "#5FB0A8", 36) + R(-84, -310, 168, 130, "#DDF5E8", 20, "o4") +
+            group("ani", ani, frames=n, stops="1,%d" % n) +
+            "".join(R(-76 + (i % 3) * 54, 90 + (i // 3) * 46, 44, 36, WHITE, 10, "o3") for i in range(9)) +
+            group("hitView", R(-100, -6, 200, 22, OFF, 11, "o4")) +
+            group("moneyView", banknote(), transform=tr(-90, 10)) +
+            group("noResource", C(0, -140, 26, WHITE, "o4") + L("M-16 -124 L16 -156", CORAL, 6) +
+                  R(-14, -148, 28, 16, "#BFE8B0", 4, "o3")))
+    return symbol("bf1.ATMMachine", body, "ui.bf1.ATMMachine", comment=(
+        "The cash machine: a tap slides a banknote out of the slot `moneyView`; notes go back in through `hitView`."))
 
 
 def tissue_box():
@@ -1011,7 +1040,7 @@ def wall_deco_f1():
 
 def floor1():
     walls = wall_deco_f1()
-    windows = window_row([3800, 4900, 5700, 6400])
+    windows = window_row([3800, 4900, 6400])
     content = (place("f1.Ambulance", 900, 1000 - 0, 400, "ambulance") +
                place("f1.Robot", 1760, BACK + 40, 200, "robot") +
                place("f1.ServiceCenter", 2330, BACK, 160, "serviceCenter") +
@@ -1022,16 +1051,17 @@ def floor1():
                place("f1.WaterMachine", 4950, BACK, 210, "waterMachine") +
                place("f1.OrderMachine", 5300, BACK, 220, "orderMachine") +
                place("f1.AutoSaleMachine", 5650, BACK, 300, "autoSaleMachine") +
-               place("base.RubbishBin", 6000, BACK + 20, 0, "rubbishBin") +
+               place("bf1.ATMMachine", 6000, BACK, 300, "atmMachine") +
+               place("base.RubbishBin", 6230, BACK + 20, 0, "rubbishBin") +
                place("shiwai.ClawnBubbles", 4730, FRONT + 20, 250, "clawnBubbles") +
-               place("f1.StaticPenZai", 6450, BACK, 0, "penZai2") +
+               place("f1.StaticPenZai", 6500, BACK, 0, "penZai2") +
                items(("ui.f1.FirstAidBox", "firstAidBox", 1950, 560)))
-    lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6200, BACK, "lamp3"))
+    lamps_ = (ceiling("f1.Lamp1", [1200, 3650], 200) + use("f1.Lamp2", 6360, BACK, "lamp3"))
     extras = (use("floors.DayNightSwitcher", LIFT_X - 380, 400, "switcher") +
               use("floors.Clock", 2360, 340, "clock") + use("floors.TV", 4300, 260, "tv") +
-              use("f1.MieHuoQi", 6650, 460, "mieHuoQi") +
-              use("floors.Coin", 6560, BACK + 6, "coin_floor1"))
-    dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3650, 220, 420), ("lamp3", 6200, BACK - 290, 360)])
+              use("f1.MieHuoQi", 6700, 460, "mieHuoQi") +
+              use("floors.Coin", 6590, BACK + 6, "coin_floor1"))
+    dark = dark_symbol(1, [("lamp1", 1200, 220, 420), ("lamp2", 3650, 220, 420), ("lamp3", 6360, BACK - 290, 360)])
     return floor_symbol(1, walls, windows, content, lamps_, extras), dark
 
 
@@ -1165,6 +1195,7 @@ def main():
     svg_file("ui/bingfang/drip.svg", "The ward's drip stand, also standing on floor 3.", drip())
     svg_file("ui/base/bins.svg", "The rubbish bin of the hall.", rubbish_bin())
     svg_file("ui/shiwai/stands.svg", "The bubble stand of the entrance hall.", bubble_stand())
+    svg_file("ui/bf1/atm.svg", "The cash machine of the entrance hall.", atm_machine())
 
 
 if __name__ == "__main__":
