@@ -50,6 +50,12 @@ public:
     std::vector<std::string> seen;
 };
 
+// Whether the dragged item's valid rectangle meets a box in the target's coordinates.
+inline bool meets(const TouchedPointItem& item, const rt::DisplayObject& target, const rt::Rect& box) {
+    auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
+    return obj && obj->getValidRect(target).intersects(box);
+}
+
 // A fixed target taking what its box (in its own coordinates) meets.
 class Table : public DropContainer {
 public:
@@ -57,10 +63,7 @@ public:
         graphics().beginFill(0x996633);
         graphics().drawRect(box.x, box.y, box.width, box.height);
     }
-    bool canAcceptItem(const TouchedPointItem& item) override {
-        auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
-        return obj && obj->getValidRect(*this).intersects(box_);
-    }
+    bool canAcceptItem(const TouchedPointItem& item) override { return meets(item, *this, box_); }
     void handleDrop(const TouchedPointItem& item) override { taken.push_back(item.view); }
     bool takesFloaters() const override { return floaters_; }
     using DropContainer::acceptableList;
@@ -81,10 +84,7 @@ public:
         graphics().beginFill(0x33aa33);
         graphics().drawRect(box.x, box.y, box.width, box.height);
     }
-    bool canAcceptItem(const TouchedPointItem& item) override {
-        auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
-        return obj && obj->getValidRect(*this).intersects(box_);
-    }
+    bool canAcceptItem(const TouchedPointItem& item) override { return meets(item, *this, box_); }
     void handleDrop(const TouchedPointItem& item) override { taken.push_back(item.view); }
     using InteractiveContainer::childContainers;
     std::vector<rt::NodePtr> taken;
