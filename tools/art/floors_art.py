@@ -53,7 +53,9 @@ def svg_file(name, comment, body, defs=""):
         f.write(GRADIENTS + "\n")
         if defs:
             f.write(defs + "\n")
-        f.write(body)
+        # A whole-element opacity cuts a drawing short where it reaches left of or above its origin, so
+        # fills and strokes carry their own opacities instead.
+        f.write(re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', body))
         f.write("  </defs>\n</svg>\n")
 
 
@@ -1068,13 +1070,13 @@ def floor1():
 def floor2():
     windows = window_row([800, 2000, 4550, 6300])
     walls = (floor_sign(2, LIFT_X + 450) +
-             R(2600, 220, 240, 160, WHITE, 20) + icon("giraffe", 2720, 300, 1.2))
+             R(1930, 220, 240, 160, WHITE, 20) + icon("giraffe", 2050, 300, 1.2))
     content = (use("f2.ReporterC", 5800, 360, "reporterC") +
                use("f2.WeiShengZhiBox", 1700, 400, "weiShengZhiBox") +
                place("f2.BathRoom", 450, BACK, 290, "bathRoom") +
                place("f2.ServiceCenter", 1250, BACK, 215, "serviceCenter") +
                place("f2.TwoSofas", 2050, FRONT, 150, "twoSofas") +
-               place("f2.TanHuangMa", 2650, FRONT, 60, "tanHuangMa") +
+               place("f2.TanHuangMa", 2550, FRONT, 60, "tanHuangMa") +
                use("f2.EV2", LIFT_X, LIFT_Y, "ev2") +
                place("f2.MenZhenDoor", 3950, WALL_BASE + 10, 300, "menZhenDoor") +
                place("f2.Desk", 4700, BACK, 150, "desk") +
