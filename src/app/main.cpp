@@ -9,8 +9,11 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/audio_backend.h"
 #include "runtime/audio/fake_audio_backend.h"
+#include "runtime/base/device.h"
 #include "runtime/base/file.h"
 #include "runtime/base/trace.h"
+#include "runtime/native/links.h"
+#include "runtime/net/http.h"
 #include "runtime/render/renderer.h"
 
 namespace {
@@ -61,6 +64,15 @@ int main(int argc, char** argv) {
         }
         setup.script = std::move(script.events);
     }
+    const std::string descriptor =
+        (setup.options.assetsDir.empty() ? std::string(HOSPITAL_ASSETS_DIR) : setup.options.assetsDir) + "/app.json";
+    if (std::string why = rt::loadAppDescriptor(descriptor); !why.empty()) {
+        std::cerr << "hospital: the application descriptor " << descriptor << " is broken: " << why << "\n";
+        return 2;
+    }
+    rt::setSiteRoot(setup.options.site);
+    // A run without a window opens no browser: links go to the trace.
+    if (setup.options.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());
     if (setup.options.tracePath && !rt::traceToFile(*setup.options.tracePath)) {
         std::cerr << "hospital: cannot write trace file " << *setup.options.tracePath << "\n";
         return 2;

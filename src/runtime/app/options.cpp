@@ -1,6 +1,7 @@
 #include "runtime/app/options.h"
 
 #include "runtime/base/parse.h"
+#include "runtime/net/url.h"
 
 namespace rt {
 namespace {
@@ -35,6 +36,7 @@ Options:
   --input FILE            replay scripted input (see README)
   --assets DIR            asset folder (default: the source tree's assets/)
   --show-damage           outline the rectangles each frame draws anew
+  --site URL              the maker's web site, http or https (default none: nothing is requested)
   --help                  show this text
 )";
 }
@@ -109,6 +111,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assetsDir = v;
+        } else if (a == "--site") {
+            if (!value(v) || !isWebUrl(v) || v.find_first_of("?#") != std::string::npos)
+                return fail("--site needs an http or https address such as http://127.0.0.1:8080");
+            while (v.back() == '/') v.pop_back();
+            o.site = v;
         } else {
             return fail("unknown option '" + a + "' (see --help)");
         }

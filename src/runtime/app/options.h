@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::string> inputPath;
     std::string assetsDir;  // defaults to the source tree's assets/
     bool showDamage = false;  // outline the rectangles each frame draws
+    std::string site;       // the maker's web site (scheme and host); "" requests nothing
 };
 
 struct OptionsResult {

@@ -2,25 +2,81 @@
 
 #include "runtime/audio/audio_backend.h"
 #include "runtime/display/event.h"
+#include "runtime/native/extension.h"
+#include "runtime/net/http.h"
+#include "runtime/net/network_watch.h"
 #include "runtime/tween/engine.h"
 #include "runtime/tween/timer.h"
 
 namespace rt {
 
 StageHost::StageHost(std::shared_ptr<Stage> stage, std::unique_ptr<Renderer> renderer)
-    : stage_(std::move(stage)), renderer_(std::move(renderer)) {}
+    : stage_(std::move(stage)),
+      renderer_(std::move(renderer)),
+      overlays_(std::make_shared<OverlayUi>(stage_->stageWidth(), stage_->stageHeight())) {
+    if (!currentNativeUi()) setNativeUi(overlays_);
+}
+
+StageHost::~StageHost() {
+    if (currentNativeUi() == overlays_) setNativeUi(nullptr);
+}
+
+void StageHost::pointer(const PointerInput& in) {
+    // A press goes to the dialog while one is open; a pointer's moves and
+    // release follow its press, wherever that went.
+    const int f = in.finger;
+    const bool modal = overlays_->modal();
+    bool toOverlay = false, toStage = false;
+    if (in.phase == PointerInput::Phase::Down) {
+        toOverlay = modal;
+        toStage = !modal;
+        (modal ? downOnOverlay_ : downOnStage_).insert(f);
+    } else {
+        toOverlay = downOnOverlay_.contains(f);
+        toStage = !toOverlay && (!modal || downOnStage_.contains(f));
+    }
+    if (in.phase == PointerInput::Phase::Up) {
+        downOnOverlay_.erase(f);
+        downOnStage_.erase(f);
+    }
+    if (toOverlay) overlays_->layer().pointer(in);
+    if (toStage) stage_->pointer(in);
+}
 
 void StageHost::key(KeyInput k) {
+    if (overlays_->modal()) {
+        overlays_->dismiss();  // the back key closes a dialog as its second button
+        return;
+    }
     DataEvent ev(KEY_DOWN, k == KeyInput::Back ? "back" : "home");
     stage_->dispatchEvent(ev);
+}
+
+void StageHost::resize(int width, int height) {
+    stage_->resize(width, height);
+    overlays_->resize(width, height);
 }
 
 void StageHost::frame() {
     stage_->flushInput();
     timers().advance();
     audio().pump();
+    pumpHttp();
+    pumpNetworkWatches();
+    pumpExtensions();
     tweens().advance();
     stage_->advanceFrame();
+    overlays_->advance();
+}
+
+Damage StageHost::render(cairo_surface_t* target) {
+    Damage changed = renderer_->render(*stage_, target);
+    auto* cairo = dynamic_cast<CairoRenderer*>(renderer_.get());
+    if (!overlays_->showing() || !cairo) return changed;
+    // Drawn over the frame by the stage's own renderer, which then draws its
+    // next frame in full, so no overlay is left behind.
+    cairo->draw(overlays_->layer(), target, Matrix{});
+    return Damage::whole(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
 }
 
 }  // namespace rt

@@ -36,10 +36,19 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
     for (const auto& a : bad) EXPECT_NE(parse(a).error, "") << a[0];
 }
 
+TEST(Options, SiteTakesOnlyAWebAddress) {
+    EXPECT_EQ(parse({}).options.site, "");
+    EXPECT_EQ(parse({"--site", "http://127.0.0.1:8080/"}).options.site, "http://127.0.0.1:8080");
+    EXPECT_EQ(parse({"--site", "https://example.invalid"}).options.site, "https://example.invalid");
+    for (const char* bad : {"file:///tmp", "127.0.0.1:8080", "http://a/?x=1", "ftp://a", ""})
+        EXPECT_NE(parse({"--site", bad}).error, "") << bad;
+    EXPECT_NE(parse({"--site"}).error, "");
+}
+
 TEST(Options, HelpListsEveryOption) {
     std::string help = rt::helpText();
     for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
-                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input"})
+                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--site"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -29,3 +29,44 @@ TEST(Random, SeedMakesTheSequenceRepeatable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppDescriptor, TheProjectsOwnDescriptorIsSound) {
+    rt::DeviceInfo saved = rt::device();
+    EXPECT_EQ(rt::loadAppDescriptor(HOSPITAL_ASSETS_DIR "/app.json"), "");
+    EXPECT_EQ(rt::device().appId, "air.com.hospital.game");
+    EXPECT_EQ(rt::device().appVersion, "1.0.0");
+    EXPECT_EQ(rt::device().aspectRatio, "landscape");
+    rt::device() = saved;
+}
+
+TEST(AppDescriptor, ABrokenDescriptorIsRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"id":"air.a.b","versionNumber":"2.10.3","aspectRatio":"portrait","extra":1})", ""},
+        {R"({"id":"com.b","versionNumber":"7"})", ""},
+        {R"({"id":"com.b","versionNumber":"1.0","aspectRatio":""})", ""},
+        {R"({"versionNumber":"1.0.0"})", "no \"id\""},
+        {R"({"id":"a.b"})", "no \"versionNumber\""},
+        {R"({"id":7,"versionNumber":"1.0.0"})", "\"id\" is not a text"},
+        {R"({"id":"a b","versionNumber":"1.0.0"})", "\"id\" is not a dotted identifier"},
+        {R"({"id":"a..b","versionNumber":"1.0.0"})", "\"id\" is not a dotted identifier"},
+        {R"({"id":"a.b&x=1","versionNumber":"1.0.0"})", "\"id\" is not a dotted identifier"},
+        {R"({"id":"a.b","versionNumber":"1.0.0.0"})", "\"versionNumber\" is not"},
+        {R"({"id":"a.b","versionNumber":"1.x"})", "\"versionNumber\" is not"},
+        {R"({"id":"a.b","versionNumber":"1000"})", "\"versionNumber\" is not"},
+        {R"({"id":"a.b","versionNumber":"1.0.0","aspectRatio":"sideways"})", "\"aspectRatio\" is none of"},
+        {R"({"id":"a.b","versionNumber":1})", "\"versionNumber\" is not a text"},
+        {R"(["id"])", "not a JSON object"},
+        {R"({"id":"a.b",)", "not valid JSON"},
+    };
+    for (auto [text, error] : cases) {
+        std::string got = rt::parseAppDescriptor(text).error;
+        EXPECT_EQ(got.rfind(error, 0), 0u) << text << " gave " << got;
+        EXPECT_EQ(got.empty(), *error == '\0') << text;
+    }
+    EXPECT_EQ(rt::loadAppDescriptor("/nonexistent/app.json"), "cannot be read");
+    EXPECT_EQ(rt::loadAppDescriptor(HOSPITAL_ASSETS_DIR), "cannot be read");
+}
+
+}  // namespace
