@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <mutex>
 
 #include "runtime/base/clock.h"
@@ -30,6 +31,17 @@ std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) 
     }
     t.body.append(data, n);
     return n;
+}
+
+// The user's proxy settings hold, but loopback is never sent through a proxy.
+const std::string& noProxy() {
+    static const std::string list = [] {
+        std::string l = "localhost,127.0.0.1,::1";
+        for (const char* var : {"no_proxy", "NO_PROXY"})
+            if (const char* v = std::getenv(var); v && *v) return l + "," + v;
+        return l;
+    }();
+    return list;
 }
 
 HttpResponse::Error errorOf(CURLcode code) {
@@ -86,6 +98,7 @@ HttpClient::Id CurlHttpClient::get(HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy().c_str());
     curl_easy_setopt(e, CURLOPT_NOBODY, t->request.head ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->request.maxBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);

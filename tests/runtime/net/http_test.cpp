@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,15 @@ TEST_F(Http, EveryRequestEndsWithExactlyOneOutcome) {
     EXPECT_EQ(fetch(r + "/big", 5000)[0].body, big);
     EXPECT_EQ(site.count("/etc/passwd"), 0u);
     EXPECT_EQ(client.pending(), 0u);
+}
+
+TEST_F(Http, LoopbackNeverGoesThroughAProxy) {
+    site.route("/ok", {.body = "direct"});
+    ::setenv("http_proxy", "http://127.0.0.1:1", 1);  // nobody listens there
+    auto outcomes = fetch(site.root() + "/ok");
+    ::unsetenv("http_proxy");
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].body, "direct");
 }
 
 TEST_F(Http, ARequestWithoutReplyTimesOutOnTheApplicationClockAndTheLateReplyIsDropped) {
