@@ -605,15 +605,20 @@ def service_center_f1():
 
 
 def service_center_f2():
-    body = (shadow(100, 215, 330) + R(-200, 60, 610, 155, MINT, 30) + R(-210, 40, 630, 36, WOOD, 18) +
-            R(-170, 100, 550, 80, WHITE, 20, "o4", ' opacity="0.6"') +
-            R(-12, 100, 24, 60, CORAL, 4, None) + R(-30, 118, 60, 24, CORAL, 4, None) +
-            prop("yaoKongQi", "ui.f2.YaoKongQi", 140, 42, remote()) +
-            prop("yaoPing1", "ui.f2.YaoPing1", 220, 42, bottle(CORAL)) +
-            prop("yaoPing2", "ui.f2.YaoPing2", 270, 42, bottle(SKY, 50)) +
-            prop("penZai", "ui.f2.PenZai", 360, 42, pot_plant()))
+    # The medicine shelf behind the nurse comes first: the counter puts its attendant between it and the desk.
+    shelf = (R(-230, -250, 300, 270, "#FFF8EE", 20) + L("M-220 -160 H60 M-220 -70 H60", WOOD, 8) +
+             "".join(R(-200 + i * 50, -204, 26, 40, c, 8, "o3") for i, c in enumerate((CORAL, SKY, SUN, MINT, PINK))) +
+             "".join(R(-190 + i * 60, -116, 34, 42, c, 10, "o3") for i, c in enumerate((LILAC, ORANGE, SKY, CORAL))))
+    desk_ = (shadow(100, 215, 330) + R(-200, 20, 610, 195, MINT, 30) + R(-210, -5, 630, 36, WOOD, 18) +
+             R(-170, 70, 550, 100, WHITE, 20, "o4", ' opacity="0.6"') +
+             R(-12, 88, 24, 64, CORAL, 4, None) + R(-32, 108, 64, 24, CORAL, 4, None))
+    body = (shelf + group("deskView", desk_) +
+            prop("yaoKongQi", "ui.f2.YaoKongQi", 140, -4, remote()) +
+            prop("yaoPing1", "ui.f2.YaoPing1", 220, -4, bottle(CORAL)) +
+            prop("yaoPing2", "ui.f2.YaoPing2", 270, -4, bottle(SKY, 50)) +
+            prop("penZai", "ui.f2.PenZai", 360, -4, pot_plant()))
     return symbol("f2.ServiceCenter", body, "ui.f2.ServiceCenter", comment=(
-        "The nurses' desk of the clinics' corridor, with a remote, two bottles and a plant."))
+        "The nurses' desk of the clinics' corridor, with a remote, two bottles and a plant on it."))
 
 
 def desk(pkg, name, cls, x0, x1, top, foot, color, props, comment):
