@@ -7,7 +7,8 @@
 // body, or an error. A status outside 2xx is an error; only http and https are
 // fetched, for the request and for every redirect; a body larger than the
 // request's cap is an error; a request that has no outcome after its time
-// limit, counted on the platform clock, ends as timed out.
+// limit, counted on the platform clock, ends as timed out. A client that goes
+// takes its open requests with it, without outcomes.
 #include <cstdint>
 #include <functional>
 #include <memory>
