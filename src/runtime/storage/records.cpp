@@ -110,8 +110,10 @@ bool FileRecordStore::save(const std::string& name, const Json& fields) {
         return false;
     }
     const auto path = pathOf(name);
-    const auto temp = dir_ / ("." + name + ".json.tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A temporary file of this process alone: two running copies never write into one.
+    const auto temp = dir_ / ("." + name + ".json." + std::to_string(::getpid()) + ".tmp");
+    ::unlink(temp.c_str());  // left by an earlier process of the same number that was killed
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         traceRecord(name, std::string("cannot be written: ") + std::strerror(errno));
         return false;

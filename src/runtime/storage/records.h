@@ -1,8 +1,9 @@
 #pragma once
 // Local key-value records: each record is one JSON object kept under a fixed
 // name ("limits"), one file per record under the user's data directory.
-// A save replaces the whole record at once (a temporary file renamed over the
-// old one), so a crash leaves the old record or the new one, never a mix; a
+// A save replaces the whole record at once (a temporary file of its own process,
+// synced and renamed over the old one), so a crash leaves the old record or the
+// new one, never a mix; a
 // file that cannot be read as a JSON object is taken as no record and traced.
 #include <filesystem>
 #include <functional>

@@ -92,7 +92,7 @@ TEST_F(Records, AKillBetweenWriteAndRenameLeavesTheOldRecord) {
     auto after = store.load("limits");
     ASSERT_TRUE(after);
     EXPECT_EQ((*after)["count"], 1);
-    // The next launch writes over the leftover temporary file.
+    // The dead process's temporary file is never read, and the next save goes through.
     ASSERT_TRUE(store.save("limits", {{"count", 2}}));
     EXPECT_EQ((*store.load("limits"))["count"], 2);
 }
