@@ -10,14 +10,14 @@ rt::NodePtr HallFloor::inContainer(const std::string& name) const {
 
 void Floor1::initUI() {
     HallFloor::initUI();
-    rt::NodePtr lift = inContainer("ev1");
-    auto* car = lift && lift->asContainer() ? lift->asContainer()->getChildByName("zhiTi").get() : nullptr;
-    auto* holder = car && car->asContainer() ? car->asContainer()->getChildByName("container").get() : nullptr;
-    if (!holder || !holder->asContainer()) return;
+    auto lift = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(inContainer("ev1"));
+    auto car = lift ? lift->getChildByNameAs<rt::DisplayObjectContainer>("zhiTi") : nullptr;
+    auto holder = car ? car->getChildByNameAs<rt::DisplayObjectContainer>("container") : nullptr;
+    if (!holder) return;
     rt::NodePtr germ = rt::assets().instantiate(GERM);
     germ->setX(1);
     germ->setY(41);
-    holder->asContainer()->addChild(germ);
+    holder->addChild(germ);
 }
 
 void Floor4::initUI() {
