@@ -5,6 +5,7 @@
 #include "game/clips/ClipScripts.h"
 #include "game/ui/ButtonWechat.h"
 #include "game/ui/CrossPromo.h"
+#include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
@@ -25,6 +26,7 @@ void registerClasses() {
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
     ui::floors::registerClasses();
     ui::base::registerObjectClasses();
+    ui::registerItemCatalogue();
 }
 
 }  // namespace hospital

@@ -17,7 +17,7 @@ import re
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "ui")
 
 # Link every symbol to its class (data-class). Off only while the classes are not registered.
-LINKED = False
+LINKED = True
 
 OUTLINE = "#4A3428"
 CREAM = "#FFF4DC"
