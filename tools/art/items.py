@@ -736,13 +736,14 @@ def place_base():
     add("base", "BookInHand", "The open book a hand holds: one picture a frame, chosen by the book.", frames,
         frames=8)
     germs = [
-        (GRASS, "spiky"), (LILAC, "blob"), (ORANGE, "spots"), (SKY, "legs"), (PINK, "curls"),
+        ("#8FD16A", "spiky"), (LILAC, "bumpy"), (ORANGE, "horns"), (SKY, "blob"), ("#FF8FB5", "star"),
     ]
     for i, (color, kind) in enumerate(germs):
         add("base", "Virus%d" % (i + 1), "A friendly germ (kind %d)." % (i + 1), germ(color, kind))
 
 
 def germ(color, kind):
+    """A germ item; kind by kind the shapes of the germs a character shows while ill."""
     out = ""
     if kind == "spiky":
         for k in range(10):
@@ -752,26 +753,23 @@ def germ(color, kind):
                     '<circle class="o3" cx="%.1f" cy="%.1f" r="7" fill="%s"/>\n'
                     % (x * 0.8, y * 0.8, x * 1.3, y * 1.3, OUTLINE, x * 1.35, y * 1.35, color))
         out += '<circle class="o4" r="34" fill="%s"/>\n' % color
-    elif kind == "blob":
-        out += ('<path class="o4" d="M-34 10 Q-44 -26 -14 -36 Q6 -50 24 -32 Q46 -22 38 4 Q44 30 18 36 '
-                'Q-2 46 -20 34 Q-40 30 -34 10 Z" fill="%s"/>\n' % color)
-    elif kind == "spots":
-        out += '<ellipse class="o4" rx="40" ry="32" fill="%s"/>\n' % color
-        for x, y, r in ((-24, -16, 6), (24, -14, 5), (28, 14, 4), (-28, 14, 4)):
-            out += '<circle cx="%d" cy="%d" r="%d" fill="%s" opacity="0.8"/>\n' % (x, y, r, SUN)
-    elif kind == "legs":
-        for x in (-22, -8, 8, 22):
-            out += '<path class="o4" d="M%d 20 Q%d 36 %d 42" fill="none" stroke-width="6"/>\n' % (x, x * 1.2, x * 1.4)
-        out += '<circle class="o4" cy="-2" r="34" fill="%s"/>\n' % color
-        out += '<path class="o3" d="M-6 -34 Q-10 -46 -2 -50 M6 -34 Q10 -46 18 -46" fill="none"/>\n'
-    else:  # curls
+    elif kind == "bumpy":
         for k in range(6):
             a = k * math.pi / 3 + 0.3
-            x, y = 34 * math.cos(a), 34 * math.sin(a)
-            out += '<path class="o4" d="M%.1f %.1f q%.1f %.1f %.1f %.1f" fill="none" stroke-width="6"/>\n' % (
-                x, y, 8 * math.cos(a + 1), 8 * math.sin(a + 1), 14 * math.cos(a), 14 * math.sin(a))
-        out += '<circle class="o4" r="34" fill="%s"/>\n' % color
-    return out + face(0, -4 if kind != "legs" else -6, 1.0, "smile")
+            out += '<circle class="o4" cx="%.1f" cy="%.1f" r="16" fill="%s"/>\n' % (30 * math.cos(a), 30 * math.sin(a), color)
+        out += '<circle r="32" fill="%s"/>\n' % color
+    elif kind == "horns":
+        out += ('<path class="o3" d="M-26 -18 L-34 -50 L-8 -30 Z M26 -18 L34 -50 L8 -30 Z" fill="%s"/>\n'
+                '<ellipse class="o4" rx="40" ry="32" fill="%s"/>\n' % (color, color))
+        for x, y, r in ((-24, 14, 5), (26, 10, 4), (20, -18, 3)):
+            out += '<circle cx="%d" cy="%d" r="%d" fill="%s" opacity="0.8"/>\n' % (x, y, r, SUN)
+    elif kind == "blob":
+        out += ('<path class="o4" d="M-38 10 Q-44 -32 -8 -36 Q32 -42 38 -8 Q44 28 8 34 Q-32 40 -38 10 Z" fill="%s"/>\n'
+                '<path class="o3" d="M-4 -36 Q4 -54 14 -52" fill="none"/>\n'
+                '<circle class="o3" cx="14" cy="-52" r="6" fill="%s"/>\n' % (color, color))
+    else:  # star
+        out += '<path class="o4" d="%s" fill="%s"/>\n' % (star(0, 0, 44, 26, 6), color)
+    return out + face(0, -4, 1.0, "smile")
 
 
 def place_misc():
