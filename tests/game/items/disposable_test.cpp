@@ -11,6 +11,7 @@
 #include "game/ui/f1/No.h"
 #include "game/ui/f1/OrderMachine.h"
 #include "game/ui/f2/WeiShengZhiBox.h"
+#include "game/ui/base/RubbishBin.h"
 #include "items_fixture.h"
 #include "runtime/display/text_field.h"
 
@@ -138,6 +139,43 @@ TEST_F(ItemsTest, AThrownAwayTissueGoesBackIntoTheDispenser) {
     EXPECT_EQ(ui::f2::WeiShengZhiBox::stock(), 2);
     EXPECT_EQ(dispenser->refills, 1) << "a dispenser that still had one needs no new one";
     for (int i = 2; i < handedOut; ++i) ui::f2::WeiShengZhiBox::recycle();
+}
+
+TEST_F(ItemsTest, TheBinSendsATicketANoteAndATissueBackAndRefusesTheExtinguisher) {
+    auto bin = make<ui::base::RubbishBin>("ui.base.RubbishBin", {800, 600});
+    ASSERT_TRUE(bin);
+    auto atm = std::make_shared<ui::bf1::ATMMachine>();
+    int tissues = ui::f2::WeiShengZhiBox::stock();
+    std::string number = No::getNo();
+    ASSERT_FALSE(number.empty());
+    auto ticket = No::create(number);
+    floor->addChild(ticket);
+    std::vector<std::shared_ptr<InteractiveObj>> thrown{ticket};
+    for (const char* name : {"ui.bf1.Money", "ui.f2.WeiShengZhi"}) thrown.push_back(make(name));
+    for (const auto& item : thrown) {
+        item->setPosition(800, 570);
+        vo::TouchedPointItem record;
+        record.view = item;
+        ASSERT_EQ(bin->findHandler(record), bin.get());
+        bin->handleDrop(record);
+    }
+    frames(36);
+    for (const auto& item : thrown) EXPECT_EQ(item->parent(), nullptr);
+    EXPECT_EQ(ui::bf1::ATMMachine::stock(), 21);
+    EXPECT_EQ(ui::f2::WeiShengZhiBox::stock(), tissues + 1);
+    std::vector<std::string> pool;
+    while (No::hasNo()) pool.push_back(No::getNo());
+    ASSERT_FALSE(pool.empty());
+    EXPECT_EQ(pool.back(), number) << "the ticket's number is back at the end of the pool";
+    pool.pop_back();
+    No::create(number)->reborn();
+    for (const std::string& n : pool) No::create(n)->reborn();
+    ui::f2::WeiShengZhiBox::take();
+
+    auto extinguisher = make("ui.f2.MieHuoQi", {800, 570});
+    vo::TouchedPointItem record;
+    record.view = extinguisher;
+    EXPECT_EQ(bin->findHandler(record), nullptr);
 }
 
 }  // namespace
