@@ -3,6 +3,7 @@
 #include "game/Linkage.h"
 #include "game/ui/base/BookInHand.h"
 #include "game/ui/base/Virus.h"
+#include "game/ui/bf1/ATMMachine.h"
 #include "game/ui/bf1/Items.h"
 #include "game/ui/bingfang/Items.h"
 #include "game/ui/caidan/SpecialMHT.h"
@@ -126,13 +127,15 @@ void registerItemCatalogue() {
     link<toystore::Toy>("ui.toystore.Toy");
     link<caidan::SpecialMHT>("ui.caidan.SpecialMHT");
     link<common::GiftBox>(common::GiftBox::CLASS_NAME);
+    base::InteractiveObj::makeGiftBox = &common::GiftBox::make;
     link<jinianpindian::JiNianPin1>("ui.jinianpindian.JiNianPin1");
     link<jinianpindian::JiNianPin2>("ui.jinianpindian.JiNianPin2");
     link<jinianpindian::JiNianPin3>("ui.jinianpindian.JiNianPin3");
     link<shangdian::BrokenPlante>("ui.shangdian.BrokenPlante");
 
-    // The machines' sides that thrown-away tickets and tissues call.
+    // The machines' sides that thrown-away tickets, notes and tissues call.
     link<f1::OrderMachine>(f1::OrderMachine::CLASS_NAME);
+    link<bf1::ATMMachine>(bf1::ATMMachine::CLASS_NAME);
     link<f2::WeiShengZhiBox>(f2::WeiShengZhiBox::CLASS_NAME);
 }
 

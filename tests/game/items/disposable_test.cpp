@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/base/RubbishBin.h"
 #include "game/ui/bf1/ATMMachine.h"
 #include "game/ui/f1/No.h"
 #include "game/ui/f1/OrderMachine.h"
 #include "game/ui/f2/WeiShengZhiBox.h"
-#include "game/ui/base/RubbishBin.h"
 #include "items_fixture.h"
 #include "runtime/display/text_field.h"
 

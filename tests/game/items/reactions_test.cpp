@@ -211,7 +211,8 @@ TEST_F(ItemsTest, AGiftBoxTappedOpenGivesItsGiftInItsPlace) {
     auto cake = make("ui.bf1.Cake1", {500, 600});
     ASSERT_TRUE(cake);
     DragWatch drops(*stage, events::DragEvent::DRAG_DROP);
-    auto box = ui::common::GiftBox::wrap(*cake, 3);
+    cake->doPack(3);
+    auto box = rt::nodeAs<ui::common::GiftBox>(floor->getChildAt(floor->numChildren() - 1));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->gift, cake);
     EXPECT_EQ(box->currentFrame(), 3);

@@ -12,7 +12,7 @@ inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
         // Shared pieces of the building.
         "ui.Coin", "ui.base.EVIndicator", "ui.base.LunYi", "ui.base.TV", "ui.base.ZhiTi",
-        "ui.bf1.ATMMachine", "ui.bingfang.DiaoShui", "ui.dpstore.Clock",
+        "ui.bingfang.DiaoShui", "ui.dpstore.Clock",
         // Floor 1.
         "ui.f1.Ambulance", "ui.f1.AmbulanceC1", "ui.f1.AmbulanceC2", "ui.f1.AutoSaleMachine", "ui.f1.CarBack",
         "ui.f1.CarBody", "ui.f1.CarHead", "ui.f1.CarLight", "ui.f1.CarMachine", "ui.f1.CarMedicine", "ui.f1.EV",

@@ -14,6 +14,11 @@ ATMMachine::~ATMMachine() {
     if (last_ == this) last_ = nullptr;
 }
 
+void ATMMachine::onConstructed() {
+    rt::MovieClip::onConstructed();
+    showSign();
+}
+
 void ATMMachine::increase() {
     ++stock_;
     showSign();

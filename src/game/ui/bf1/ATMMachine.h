@@ -15,6 +15,7 @@ public:
 
     ATMMachine();
     ~ATMMachine() override;
+    void onConstructed() override;
 
     // One note more in the stock; called by a banknote that was thrown away.
     static void increase();

@@ -9,7 +9,6 @@
 #include "game/events/DragEvent.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
-#include "runtime/assets/asset_library.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/random.h"
 #include "runtime/display/class_registry.h"
@@ -47,21 +46,12 @@ void GiftBox::onConstructed() {
     stop();
 }
 
-std::shared_ptr<GiftBox> GiftBox::wrap(base::InteractiveObj& item, int pattern) {
+std::shared_ptr<base::InteractiveObj> GiftBox::make(base::InteractiveObj& item, int pattern) {
     std::shared_ptr<GiftBox> box = makeLinked<GiftBox>(CLASS_NAME);
     if (!box) return nullptr;
     box->gotoAndStop(pattern);
     auto* wrapped = dynamic_cast<GiftBox*>(&item);
     box->gift = wrapped ? wrapped->gift : std::dynamic_pointer_cast<base::InteractiveObj>(item.self());
-    if (rt::DisplayObjectContainer* place = item.parent()) {
-        rt::Rect r = item.getValidRect(*place);
-        box->setPosition(r.x + r.width / 2, r.y + r.height / 2);
-        rt::NodePtr keep = item.self();
-        place->addChildAt(box, place->getChildIndex(&item));
-        item.removeFromParent();
-    }
-    handToSurface(box);
-    box->showTransformAni();
     return box;
 }
 
@@ -102,20 +92,6 @@ void GiftBox::open() {
         present->giftIn();
     }
     destroy();
-}
-
-void GiftBox::showTransformAni() {
-    if (curAni_) curAni_->removeFromParent();
-    curAni_ = rt::nodeAs<rt::MovieClip>(rt::assets().instantiate(WRAP_ANIMATION));
-    if (!curAni_) return;
-    std::weak_ptr<rt::MovieClip> weak = curAni_;
-    curAni_->addFrameScript(curAni_->totalFrames(), [weak] {
-        if (auto clip = weak.lock()) {
-            clip->stop();
-            clip->removeFromParent();
-        }
-    });
-    addChild(curAni_);
 }
 
 void GiftBox::destroy() {

@@ -12,7 +12,6 @@ namespace hospital::ui::common {
 class GiftBox : public base::InteractiveObj {
 public:
     static constexpr const char* CLASS_NAME = "ui.common.GiftBox";
-    static constexpr const char* WRAP_ANIMATION = "PACK_ANI";
     // A tap: released within this many ms of the press ...
     static constexpr std::uint32_t TAP_MS = 200;
     // ... and this many stage pixels of where it was pressed.
@@ -21,22 +20,19 @@ public:
     std::shared_ptr<base::InteractiveObj> gift;
 
     GiftBox();
-    // Wraps `item` in paper `pattern`: a box in its place, holding it (a box
-    // wrapped again passes its gift on), handed to the surface and animated.
-    static std::shared_ptr<GiftBox> wrap(base::InteractiveObj& item, int pattern);
+    // A box of paper `pattern` holding `item` (a box wrapped again passes its
+    // gift on); the item's doPack puts it in the item's place.
+    static std::shared_ptr<base::InteractiveObj> make(base::InteractiveObj& item, int pattern);
 
     void onConstructed() override;
     void doAction(const rt::RecordPtr& action) override;
     void destroy() override;
-    // Plays the wrapping animation once, in place of one still running.
-    void showTransformAni();
     // The gift (or a surprise) takes the box's place; the box is gone.
     void open();
 
 private:
     std::uint32_t pressStamp_ = 0;
     rt::Point pressPt_;
-    std::shared_ptr<rt::MovieClip> curAni_;
 };
 
 }  // namespace hospital::ui::common
