@@ -13,6 +13,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
 #include "runtime/render/composite.h"
+#include "runtime/render/damage_tracker.h"
 #include "runtime/render/raster_cache.h"
 #include "runtime/render/renderer.h"
 #include "scene_art.h"
@@ -159,7 +160,8 @@ int run() {
     CairoRenderer renderer;
     RasterCache floorCache;
     SurfacePtr target = makeSurface(kWidth, kHeight), floorTarget = makeSurface(kWidth, kHeight);
-    std::vector<double> frameMs, floorMs;
+    DamageTracker tracker;  // the damage walk alone, as the renderer runs it every frame
+    std::vector<double> frameMs, floorMs, damageMs;
     std::vector<FlatOp> ops;
     using clock = std::chrono::steady_clock;
     for (int frame = -10; frame < kFrames; ++frame) {  // ten frames to warm the caches
@@ -173,15 +175,19 @@ int run() {
         auto t2 = clock::now();
         replay(ops, floorTarget.get());
         auto t3 = clock::now();
+        tracker.update(*scene.stage, {}, kWidth, kHeight);
+        auto t4 = clock::now();
         if (frame < 0) continue;
         frameMs.push_back(ms(t1 - t0));
         floorMs.push_back(ms(t3 - t2));
+        damageMs.push_back(ms(t4 - t3));
     }
     const double median = percentile(frameMs, 0.5), p95 = percentile(frameMs, 0.95);
     const double floorMedian = percentile(floorMs, 0.5);
     std::printf("render_bench: rasterisations=%llu subtree_redraws=%llu\n",
                 static_cast<unsigned long long>(renderer.rasters().rasterisations()),
                 static_cast<unsigned long long>(renderer.groups().redraws()));
+    std::printf("render_bench: damage_walk_ms_median=%.3f\n", percentile(damageMs, 0.5));
     std::printf("render_bench: frame_ms_median=%.3f frame_ms_p95=%.3f floor_ms_median=%.3f ratio=%.3f\n", median, p95,
                 floorMedian, median / floorMedian);
     return 0;

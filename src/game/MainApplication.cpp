@@ -1,5 +1,7 @@
 #include "game/MainApplication.h"
 
+#include <utility>
+
 #include "game/Classes.h"
 #include "game/GDTConfig.h"
 #include "game/GameApp.h"
@@ -28,6 +30,7 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/audio_backend.h"
 #include "runtime/display/stage.h"
+#include "runtime/render/ahead.h"
 #include "runtime/tween/tween.h"
 
 namespace hospital {
@@ -89,6 +92,9 @@ void MainApplication::onSplashComplete() {
     ScreenSolution::getInstance().watchStage(stage);
     rt::NodePtr loading = container_->addChild(makeLinked<ui::Loading>(ui::Loading::CLASS_NAME));
     log(this, "screen", screenName(*loading));
+    // Made now, so that its art is rasterised while the loading screen plays.
+    nextStart_ = makeLinked<ui::StartScene>(ui::StartScene::CLASS_NAME);
+    rt::rasteriseAhead(nextStart_, container_);
     addChild(ui::Nubiland::getInstance());
     addChild(ui::NubiAds::getInstance());
     addChild(ui::WechatInfo::getInstance());
@@ -112,7 +118,8 @@ void MainApplication::showStart() {
 }
 
 void MainApplication::showNewStartScene() {
-    auto start = container_->addChild(makeLinked<ui::StartScene>(ui::StartScene::CLASS_NAME));
+    auto start = container_->addChild(nextStart_ ? std::exchange(nextStart_, nullptr)
+                                                 : makeLinked<ui::StartScene>(ui::StartScene::CLASS_NAME));
     start->onStart();
     setCurrent(start);
 }

@@ -20,6 +20,9 @@ class GameApp;
 namespace controller {
 class MaskController;
 }
+namespace ui {
+class StartScene;
+}
 
 class MainApplication : public rt::MovieClip {
 public:
@@ -60,6 +63,7 @@ private:
     std::shared_ptr<GameApp> game_;
     rt::NodePtr launchScreen_;
     rt::NodePtr leaving_;  // the start screen during the fade to the game
+    std::shared_ptr<ui::StartScene> nextStart_;  // made during loading, its art drawn ahead
     std::shared_ptr<controller::MaskController> mask_;
 };
 

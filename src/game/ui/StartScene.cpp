@@ -27,6 +27,8 @@ StartScene::~StartScene() { stopLayout(); }
 
 void StartScene::onConstructed() {
     stop();
+    // Placed from the start once the screen is known, so that its art can be drawn ahead.
+    if (ScreenSolution::getInstance().curH() > 0) layout();
     addFrameScript(totalFrames(), [this] { onIntroEnd(); });
     addEventListener(rt::Event::ADDED_TO_STAGE, rt::bind(this, &StartScene::onAddedToStage));
 }

@@ -1,9 +1,13 @@
 #include "runtime/render/renderer.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "runtime/display/container.h"
+#include "runtime/render/ahead.h"
 #include "runtime/render/blur.h"
 #include "runtime/render/color_transform.h"
 #include "runtime/render/composite.h"
@@ -49,6 +53,12 @@ void clipTo(cairo_t* cr, const Rect& r) {
     cairo_clip(cr);
 }
 
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // One walk of a tree onto one context, whose transform stays the identity:
 // every drawing is placed with its own device matrix.
 class TreeWalker {
@@ -69,6 +79,14 @@ public:
     // art is painted as vectors rather than rasterised unturned and then
     // resampled (sharper, and no raster is kept for a scale seen once).
     void drawIntoSubtreeRaster() { intoSubtreeRaster_ = true; }
+    // Rasterises what the drawing needs (art rasters, subtree rasters) without
+    // drawing anything, until `deadline` (thread CPU milliseconds) passes.
+    void warmOnly(double deadline) {
+        warming_ = true;
+        deadline_ = deadline;
+    }
+    // Whether a warming walk ran out of time.
+    bool outOfTime() const { return outOfTime_; }
     // Draws only inside `damage`, moved by (dx, dy) onto this walk's surface.
     void restrictTo(const Damage& damage, int dx, int dy) {
         damage_ = &damage;
@@ -80,6 +98,7 @@ public:
     // A child under its parent's state: its own transform, alpha and colour applied.
     void drawChild(const DisplayObject& node, const DrawState& parent) {
         if (!node.visible() || node.isMask()) return;
+        if (warming_ && (outOfTime_ = outOfTime_ || cpuMs() > deadline_)) return;
         DrawState s{parent.matrix * node.matrix(), parent.color.concat(ownColor(node)), parent.inGroup};
         if (transparent(s.color)) return;
         drawAs(node, s);
@@ -127,6 +146,10 @@ private:
 
     // The subtree composited as one: its children blend with each other first.
     void drawGroup(const DisplayObject& node, const DrawState& s) {
+        if (warming_) {
+            drawPlain(node, {s.matrix, s.color, true}, CAIRO_OPERATOR_OVER);
+            return;
+        }
         const cairo_operator_t op = operatorOf(node.blendMode());
         if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return;
         const Rect area = clippedPixels(cr_, padded(drawnBounds(node, s.matrix, false), kBleed));
@@ -147,13 +170,18 @@ private:
 
     // The node drawn, then kept only where its mask draws.
     void drawMasked(const DisplayObject& node, const DrawState& s) {
+        const DisplayObject& mask = *node.mask();
+        const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix() : Matrix{};
+        if (warming_) {
+            drawUnmasked(node, s);
+            drawAs(mask, {deviceFromRoot_ * maskParent * mask.matrix(), {}, false});
+            return;
+        }
         const Rect area = clippedPixels(cr_, padded(drawnBounds(node, s.matrix), kBleed));
         if (area.isEmpty()) return;
         cairo_surface_t* content = offscreen(depth_, area, [&](TreeWalker& inner, const Matrix& shift) {
             inner.drawUnmasked(node, {shift * s.matrix, s.color, s.inGroup});
         });
-        const DisplayObject& mask = *node.mask();
-        const Matrix maskParent = mask.parent() ? mask.parent()->concatenatedMatrix() : Matrix{};
         cairo_surface_t* shape = offscreen(depth_ + 1, area, [&](TreeWalker& inner, const Matrix& shift) {
             inner.drawAs(mask, {shift * deviceFromRoot_ * maskParent * mask.matrix(), {}, false});
         });
@@ -216,7 +244,7 @@ private:
             raster = groups_.store(node, std::move(key), std::move(r));
         }
         const cairo_operator_t op = operatorOf(node.blendMode());
-        if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return true;
+        if (warming_ || (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup)) return true;
         paintSurface(raster->surface.get(), rasterToDevice(s.matrix, *raster), s.color, {.op = op});
         return true;
     }
@@ -240,6 +268,7 @@ private:
     }
 
     void drawBitmap(const Bitmap& bitmap, const DrawState& s, cairo_operator_t op) {
+        if (warming_) return;
         if (const auto& data = bitmap.bitmapData())
             paintSurface(data->surface(), s.matrix, s.color, {.op = op, .smooth = bitmap.smoothing(), .clampEdges = true});
     }
@@ -252,6 +281,10 @@ private:
         }
         const RasterScale scale = RasterScale::of(s.matrix);
         bool tooLarge = false;
+        if (warming_) {
+            if (!rasters_.warm(art, scale, [this] { return cpuMs() > deadline_; })) outOfTime_ = true;
+            return;
+        }
         if (const Raster* r = rasters_.get(art, scale, &tooLarge))
             paintSurface(r->surface.get(), rasterToDevice(s.matrix, *r), s.color, {.op = op});
         else if (tooLarge)
@@ -261,6 +294,7 @@ private:
     // Art painted straight through its transform (the colour's tint left out);
     // through a group unless it goes down plainly.
     void paintVectors(const Art& art, const DrawState& s, cairo_operator_t op) {
+        if (warming_) return;
         settleClear();
         const double alpha = splitColor(s.color).alpha;
         const bool grouped = alpha < 1 || op != CAIRO_OPERATOR_OVER;
@@ -336,14 +370,21 @@ private:
     int clipDepth_ = 0;  // scroll rectangles clipping the drawing now
     bool intoSubtreeRaster_ = false;
     const Damage* damage_ = nullptr;  // where this frame draws, if not everywhere
+    bool warming_ = false;
+    bool outOfTime_ = false;
+    double deadline_ = 0;
     int damageDx_ = 0, damageDy_ = 0;
 };
 
 }  // namespace
 
 Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target) {
+    const double started = cpuMs();
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    const bool whole = wholeFrames_ || &root != lastRoot_ || target != lastTarget_ || w != lastWidth_ || h != lastHeight_;
+    const bool resized = w != lastWidth_ || h != lastHeight_;
+    const bool whole = wholeFrames_ || resized || &root != lastRoot_ || target != lastTarget_;
+    // What a larger stage needed is let go at once.
+    if (resized) scratch_.limit(w, h);
     if (whole) tracker_.reset();
     const Matrix parent = root.parent() ? root.parent()->concatenatedMatrix() : Matrix{};
     Damage changed = tracker_.update(root, parent, w, h);
@@ -360,6 +401,7 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
     lastHeight_ = h;
     if (drawn.empty()) {
         ++framesSkipped_;
+        rasteriseAhead(root, started);
         return drawn;
     }
     {
@@ -377,7 +419,8 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
     }
     cairo_surface_flush(target);
     ++framesDrawn_;
-    endFrame();
+    rasteriseAhead(root, started);
+    endFrame(resized);
     return drawn;
 }
 
@@ -390,6 +433,29 @@ void CairoRenderer::draw(const DisplayObject& node, cairo_surface_t* target, con
     }
     cairo_surface_flush(target);
     endFrame();
+}
+
+// Rasterises some of the art of the screens about to show on root's stage
+// (touching what was done before, so that it is kept until they show), in
+// what is left of the frame's budget since `started`.
+void CairoRenderer::rasteriseAhead(const DisplayObject& root, double started) {
+    auto& requests = aheadRequests();
+    const double deadline = started + kAheadBudgetMs;
+    for (auto it = requests.begin(); it != requests.end();) {
+        NodePtr node = it->node.lock(), parent = it->parent.lock();
+        if (!node || !parent || node->root() == &root) {
+            it = requests.erase(it);
+            continue;
+        }
+        ++it;
+        if (parent->root() != &root) continue;  // for another stage
+        SurfacePtr none = makeSurface(1, 1);
+        CairoPtr cr(cairo_create(none.get()));
+        TreeWalker walker(cr.get(), rasters_, groups_, scratch_, Matrix{});
+        walker.warmOnly(deadline);
+        walker.drawChild(*node, {parent->concatenatedMatrix(), {}, false});
+        if (walker.outOfTime()) break;
+    }
 }
 
 // The rectangles drawn, outlined in a colour that changes from frame to frame.
@@ -407,9 +473,12 @@ void CairoRenderer::outline(cairo_t* cr, const Damage& damage, std::uint64_t fra
     cairo_restore(cr);
 }
 
-void CairoRenderer::endFrame() {
-    rasters_.endFrame();
-    groups_.endFrame();
+// After a resize, the rasters of the scales drawn before and not drawn in the
+// frame at the new size are let go.
+void CairoRenderer::endFrame(bool resized) {
+    rasters_.endFrame(resized ? 0 : RasterCache::kKeepFrames);
+    groups_.endFrame(resized ? 0 : GroupCache::kKeepFrames);
+    scratch_.endFrame();
 }
 
 std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, int width, int height, const Matrix& matrix) {

@@ -64,9 +64,9 @@ const Raster* GroupCache::store(const DisplayObject& node, GroupKey key, Raster 
     return &e.raster;
 }
 
-void GroupCache::endFrame() {
+void GroupCache::endFrame(std::uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        bool stale = it->second.node.expired() || frame_ - it->second.lastUsed > kKeepFrames;
+        bool stale = it->second.node.expired() || frame_ - it->second.lastUsed > keepFrames;
         it = stale ? entries_.erase(it) : std::next(it);
     }
     ++frame_;

@@ -39,7 +39,9 @@ public:
     const Raster* find(const DisplayObject& node, const GroupKey& key, const Matrix& frame);
     // Keeps a raster for node (nodes not held by a shared pointer are not kept).
     const Raster* store(const DisplayObject& node, GroupKey key, Raster raster);
-    void endFrame();
+    // Ends a frame: drops entries whose node is gone, or that went
+    // unused for more than `keepFrames` frames.
+    void endFrame(std::uint64_t keepFrames = kKeepFrames);
     // Off: a kept raster is drawn only in its exact frame, never scaled or
     // turned to stand in for another while the node moves.
     void setSlack(bool on) { slack_ = on; }

@@ -59,9 +59,11 @@ void trim(Raster& r) {
     r.y += top;
 }
 
+}  // namespace
+
 // A raster over the whole pixels that `area` (in the frame) touches; empty
 // when it would hold more than maxPixels or memory runs out.
-Raster coveringRaster(const Rect& area, const Matrix& frame, std::int64_t maxPixels) {
+Raster blankRaster(const Rect& area, const Matrix& frame, std::int64_t maxPixels) {
     Raster r;
     const double left = std::floor(area.left()), top = std::floor(area.top());
     const double right = std::ceil(area.right()), bottom = std::ceil(area.bottom());
@@ -74,8 +76,20 @@ Raster coveringRaster(const Rect& area, const Matrix& frame, std::int64_t maxPix
     return r;
 }
 
+void finishRaster(Raster& r) {
+    cairo_surface_flush(r.surface.get());
+    if (r.frame.b != 0 || r.frame.c != 0) trim(r);
+    if (SurfacePtr opaque = opaqueCopy(r.surface.get())) r.surface = std::move(opaque);
+}
 
-}  // namespace
+void paintRows(Raster& r, const Art& art, int fromRow, int toRow) {
+    CairoPtr cr(cairo_create(r.surface.get()));
+    cairo_rectangle(cr.get(), 0, fromRow, r.width(), toRow - fromRow);
+    cairo_clip(cr.get());
+    cairo_matrix_t cm = toCairo(Matrix::translation(-r.x, -r.y) * r.frame);
+    cairo_set_matrix(cr.get(), &cm);
+    art.paint(cr.get());
+}
 
 RasterScale RasterScale::of(const Matrix& m) {
     if (m.b == 0 && m.c == 0) return {quantise(m.a), quantise(m.d)};
@@ -91,15 +105,13 @@ Matrix linearPart(const Matrix& m) { return {quantise(m.a), quantise(m.b), quant
 Raster rasterise(const Rect& area, const Matrix& frame, std::int64_t maxPixels, const RasterPainter& paint) {
     if (frame.determinant() == 0 || area.isEmpty()) return {};
     // Pixels the drawing touches; filters see outside the surface as transparent.
-    Raster r = coveringRaster(area, frame, maxPixels);
+    Raster r = blankRaster(area, frame, maxPixels);
     if (!r.surface) return {};
     {
         CairoPtr cr(cairo_create(r.surface.get()));
         paint(cr.get(), Matrix::translation(-r.x, -r.y) * frame);
     }
-    cairo_surface_flush(r.surface.get());
-    if (frame.b != 0 || frame.c != 0) trim(r);
-    if (SurfacePtr opaque = opaqueCopy(r.surface.get())) r.surface = std::move(opaque);
+    finishRaster(r);
     return r;
 }
 
@@ -108,7 +120,7 @@ Raster reframe(const Raster& raster, const Matrix& frame) {
     // samples reach half a pixel past the old raster's edges.
     const Matrix newFromOld = frame * raster.frame.inverted() * Matrix::translation(raster.x, raster.y);
     const Rect area = newFromOld.mapRect({-0.5, -0.5, raster.width() + 1.0, raster.height() + 1.0});
-    Raster r = coveringRaster(area, frame, kMaxRasterPixels);
+    Raster r = blankRaster(area, frame, kMaxRasterPixels);
     if (!r.surface) return {};
     {
         CairoPtr cr(cairo_create(r.surface.get()));

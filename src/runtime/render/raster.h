@@ -53,6 +53,14 @@ using RasterPainter = std::function<void(cairo_t* cr, const Matrix& pixelFromLoc
 Raster rasterise(const Rect& area, const Matrix& frame, std::int64_t maxPixels, const RasterPainter& paint);
 Raster rasterise(const Art& art, RasterScale scale, std::int64_t maxPixels = kMaxRasterPixels);
 
+// The pieces of rasterise, for painting a raster a band of rows at a time:
+// a cleared raster over the pixels `area` touches (empty past maxPixels),
+// then, once painted, trimmed (when turned) and made opaque where it is.
+Raster blankRaster(const Rect& area, const Matrix& frame, std::int64_t maxPixels);
+void finishRaster(Raster& r);
+// Paints rows [fromRow, toRow) of art's raster in r (made by blankRaster for art).
+void paintRows(Raster& r, const Art& art, int fromRow, int toRow);
+
 // The raster drawn again, bilinearly, in another frame; empty when memory runs out.
 Raster reframe(const Raster& raster, const Matrix& frame);
 

@@ -2,6 +2,7 @@
 // Vector art rasterised once per device scale. An entry is redrawn only when
 // its art's version changes; entries left unused for a while are dropped.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -20,8 +21,14 @@ public:
     // or is too large to cache (`tooLarge`: paint it as vectors then).
     const Raster* get(const std::shared_ptr<Art>& art, RasterScale scale, bool* tooLarge = nullptr);
 
-    // Ends a frame: drops entries whose art is gone or that went unused too long.
-    void endFrame();
+    // Rasterises art at scale ahead of its use, a band of rows at a time
+    // until `done()` says the time is up; true once the raster is whole.
+    // get() finishes a raster left half done.
+    bool warm(const std::shared_ptr<Art>& art, RasterScale scale, const std::function<bool()>& done);
+
+    // Ends a frame: drops entries whose art is gone, or that went
+    // unused for more than `keepFrames` frames.
+    void endFrame(std::uint64_t keepFrames = kKeepFrames);
 
     std::size_t size() const { return entries_.size(); }
     // How many times art was painted into a raster (tests, the benchmark).
@@ -35,7 +42,10 @@ private:
         std::uint64_t lastUsed = 0;
         bool tooLarge = false;
         Raster raster;
+        int paintedRows = -1;  // rows painted so far while warming, -1 when whole
     };
+    // Paints e's raster of art on from its painted rows, until done().
+    void paintOn(Entry& e, const Art& art, const std::function<bool()>& done);
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t rasterisations_ = 0;

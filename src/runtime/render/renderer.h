@@ -34,6 +34,7 @@ public:
 
     const RasterCache& rasters() const { return rasters_; }
     const GroupCache& groups() const { return groups_; }
+    const ScratchSurfaces& scratch() const { return scratch_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t framesSkipped() const { return framesSkipped_; }
     const DamageTracker& tracker() const { return tracker_; }
@@ -46,7 +47,12 @@ public:
     void setShowDamage(bool on) { showDamage_ = on; }
 
 private:
-    void endFrame();
+    // Thread CPU time up to which a frame's drawing may go on rasterising
+    // ahead (see ahead.h).
+    static constexpr double kAheadBudgetMs = 12;
+
+    void endFrame(bool resized = false);
+    void rasteriseAhead(const DisplayObject& root, double started);
     static void outline(cairo_t* cr, const Damage& damage, std::uint64_t frame);
 
     RasterCache rasters_;

@@ -28,15 +28,42 @@ SurfacePtr copySurface(cairo_surface_t* src, cairo_format_t format) {
     return copyPixels(src, 0, 0, cairo_image_surface_get_width(src), cairo_image_surface_get_height(src), format);
 }
 
+namespace {
+
+int widthOf(const SurfacePtr& s) { return s ? cairo_image_surface_get_width(s.get()) : 0; }
+int heightOf(const SurfacePtr& s) { return s ? cairo_image_surface_get_height(s.get()) : 0; }
+
+}  // namespace
+
 cairo_surface_t* ScratchSurfaces::at(std::size_t depth, int width, int height) {
-    if (surfaces_.size() <= depth) surfaces_.resize(depth + 1);
-    SurfacePtr& s = surfaces_[depth];
-    if (!s || cairo_image_surface_get_width(s.get()) < width || cairo_image_surface_get_height(s.get()) < height) {
-        const int w = s ? std::max(width, cairo_image_surface_get_width(s.get())) : width;
-        const int h = s ? std::max(height, cairo_image_surface_get_height(s.get())) : height;
-        s = makeSurface(w, h);
-    }
+    if (slots_.size() <= depth) slots_.resize(depth + 1);
+    Slot& slot = slots_[depth];
+    slot.peakWidth = std::max(slot.peakWidth, width);
+    slot.peakHeight = std::max(slot.peakHeight, height);
+    SurfacePtr& s = slot.surface;
+    if (!s || widthOf(s) < width || heightOf(s) < height) s = makeSurface(std::max(width, widthOf(s)), std::max(height, heightOf(s)));
     return s.get();
+}
+
+void ScratchSurfaces::endFrame() {
+    if (++frames_ % kKeepFrames != 0) return;
+    for (Slot& slot : slots_) {
+        if (widthOf(slot.surface) > 2 * slot.peakWidth || heightOf(slot.surface) > 2 * slot.peakHeight)
+            slot.surface.reset();
+        slot.peakWidth = slot.peakHeight = 0;
+    }
+    while (!slots_.empty() && !slots_.back().surface) slots_.pop_back();
+}
+
+void ScratchSurfaces::limit(int width, int height) {
+    for (Slot& slot : slots_)
+        if (widthOf(slot.surface) > width || heightOf(slot.surface) > height) slot.surface.reset();
+}
+
+std::int64_t ScratchSurfaces::pixels() const {
+    std::int64_t all = 0;
+    for (const Slot& slot : slots_) all += std::int64_t{widthOf(slot.surface)} * heightOf(slot.surface);
+    return all;
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Owning handles of Cairo image surfaces and contexts.
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,14 +34,30 @@ SurfacePtr copyPixels(cairo_surface_t* src, int x, int y, int width, int height,
 SurfacePtr copySurface(cairo_surface_t* src, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
 // Offscreen surfaces kept from frame to frame, one per nesting depth and
-// grown as needed, so that groups cost no allocation.
+// grown as needed, so that groups cost no allocation. Memory follows what the
+// frames need: a surface left unused, or asked for no more than half its
+// width or height, over kKeepFrames frames is let go (made again at the size
+// asked when next needed).
 class ScratchSurfaces {
 public:
+    static constexpr std::uint64_t kKeepFrames = 48;
+
     // A surface of at least width x height for depth; what it holds is left as it was.
     cairo_surface_t* at(std::size_t depth, int width, int height);
+    void endFrame();
+    // Lets go at once of every surface wider or higher than width x height
+    // (the stage became smaller).
+    void limit(int width, int height);
+    // The pixels held.
+    std::int64_t pixels() const;
 
 private:
-    std::vector<SurfacePtr> surfaces_;
+    struct Slot {
+        SurfacePtr surface;
+        int peakWidth = 0, peakHeight = 0;  // the most asked for since the last review
+    };
+    std::vector<Slot> slots_;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace rt

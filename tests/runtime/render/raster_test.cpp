@@ -90,6 +90,48 @@ TEST(RasterCache, ReportsTooLargeArtAndDropsUnusedEntries) {
     EXPECT_EQ(0u, cache.size());
 }
 
+TEST(RasterCache, WarmingPaintsBandByBandAndAUseFinishesIt) {
+    auto art = std::make_shared<RectArt>(Rect{0, 0, 40, 300}, 1, 0, 0, 0.5);
+    RasterCache cache;
+    int asked = 0;
+    EXPECT_FALSE(cache.warm(art, {1, 1}, [&] { return ++asked >= 2; })) << "time ran out after two bands";
+    EXPECT_EQ(2, art->paints);
+    EXPECT_FALSE(cache.warm(art, {1, 1}, [] { return true; }));
+    EXPECT_EQ(3, art->paints) << "the next band goes on where it stopped";
+
+    const Raster* r = cache.get(art, {1, 1});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(5, art->paints) << "a use paints the rest at once";
+    EXPECT_EQ(1u, cache.rasterisations());
+    const Raster whole = rasterise(RectArt(Rect{0, 0, 40, 300}, 1, 0, 0, 0.5), {1, 1});
+    for (int y : {0, 63, 64, 200, 299}) EXPECT_EQ(pixelAt(whole.surface.get(), 20, y), pixelAt(r->surface.get(), 20, y)) << y;
+    EXPECT_TRUE(cache.warm(art, {1, 1}, [] { return true; })) << "a whole raster is only kept";
+    EXPECT_EQ(5, art->paints);
+}
+
+TEST(ScratchSurfaces, GoWhenTooLargeForWhatTheFramesAsk) {
+    ScratchSurfaces scratch;
+    scratch.at(0, 4000, 10);
+    scratch.at(1, 30, 30);
+    EXPECT_EQ(4000 * 10 + 30 * 30, scratch.pixels());
+    scratch.limit(100, 100);
+    EXPECT_EQ(30 * 30, scratch.pixels()) << "wider than the stage: let go at once";
+
+    for (std::uint64_t i = 0; i < 2 * ScratchSurfaces::kKeepFrames; ++i) {
+        scratch.at(0, 20, 20);
+        scratch.endFrame();
+    }
+    EXPECT_EQ(20 * 20, scratch.pixels()) << "unused for a while: let go";
+    scratch.at(0, 200, 200);
+    for (std::uint64_t i = 0; i < 2 * ScratchSurfaces::kKeepFrames; ++i) {
+        scratch.at(0, 60, 60);
+        scratch.endFrame();
+    }
+    EXPECT_EQ(0, scratch.pixels()) << "asked for much less for a while: let go";
+    scratch.at(0, 60, 60);
+    EXPECT_EQ(60 * 60, scratch.pixels()) << "and made again at the size asked";
+}
+
 TEST(Composite, TranslationSnapsToWholePixels) {
     auto target = test::stageSurface(8, 8);
     RectArt art({0, 0, 2, 2}, 0, 0, 1);

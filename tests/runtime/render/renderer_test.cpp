@@ -11,6 +11,7 @@
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
+#include "runtime/render/ahead.h"
 #include "runtime/render/png.h"
 #include "runtime/render/renderer.h"
 #include "runtime/render/svg_art.h"
@@ -353,6 +354,44 @@ TEST_F(RendererTest, UnreadableSvgDrawsNothing) {
     stage->addChild(box(0xff0000, 0, 0, 4, 4));
     EXPECT_EQ(test::kRed, at(1, 1));
     EXPECT_TRUE(trace.contains("ghost_art"));
+}
+
+TEST_F(RendererTest, MemoryFollowsTheStageThroughExtremeSizes) {
+    auto night = stage->addChild(std::make_shared<Sprite>());
+    night->setBlendMode(BlendMode::Layer);  // a group the size of the stage
+    night->addChild(box(0x000080, 0, 0, 20000, 20000));
+    auto piece = stage->addChild(box(0xff0000, 0, 0, 10, 10));
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{10000, 10}, Size{1, 1}, Size{1280, 720}}) {
+        stage->resize(size.w, size.h);
+        piece->setScale(size.w / 64.0);  // a screen scaled with the stage
+        target = test::stageSurface(size.w, size.h);
+        renderer.render(*stage, target.get());
+        EXPECT_LE(renderer.scratch().pixels(), std::int64_t{size.w} * size.h) << size.w << "x" << size.h;
+        EXPECT_EQ(2u, renderer.rasters().size()) << "only the rasters of the scales in use are kept";
+    }
+    EXPECT_EQ(test::kRed, test::pixelAt(target.get(), 100, 100));
+}
+
+TEST_F(RendererTest, AScreenAboutToShowIsRasterisedAhead) {
+    auto art = std::make_shared<test::RectArt>(Rect{0, 0, 32, 32}, 0, 1, 0);
+    auto screen = std::make_shared<Sprite>();
+    screen->setContent(art);
+    screen->setScale(2);
+    auto layer = stage->addChild(std::make_shared<Sprite>());
+    layer->setX(4);
+    rasteriseAhead(screen, layer);
+    at(0, 0);
+    at(0, 0);
+    EXPECT_EQ(1, art->paints) << "rasterised once, before it shows";
+    EXPECT_EQ(kBlack, at(10, 10)) << "and not drawn";
+
+    layer->addChild(screen);
+    EXPECT_EQ(test::kGreen, at(10, 10));
+    EXPECT_EQ(1, art->paints) << "its first frame finds its raster";
+    EXPECT_TRUE(aheadRequests().empty()) << "shown, the request ends";
 }
 
 TEST(DrawToBitmap, SnapshotsASubtreeAtAScaleAndSavesIt) {
