@@ -66,6 +66,12 @@ void Damage::add(const Damage& other) {
 
 void Damage::addWhole() { add(PixelRect{0, 0, width_, height_}); }
 
+double Damage::area() const {
+    double all = 0;
+    for (const PixelRect& r : rects()) all += double(r.width) * r.height;
+    return all;
+}
+
 bool Damage::empty() const { return !region_ || cairo_region_is_empty(region_.get()); }
 
 bool Damage::coversWhole() const {
@@ -102,10 +108,14 @@ void Damage::simplify() {
         const int rr = (r.x + r.width + kTile - 1) / kTile * kTile, b = (r.y + r.height + kTile - 1) / kTile * kTile;
         tiles.add(PixelRect{l, t, std::min(rr, width_) - l, std::min(b, height_) - t});
     }
-    if (cairo_region_num_rectangles(tiles.region_.get()) > kMaxTiles) {
-        const PixelRect all = tiles.bounds();
+    // Many tiles, or tiles that fill much of their bounds, cost more as a
+    // clip than drawing their bounds; bounds that fill most of the surface
+    // are drawn whole.
+    const PixelRect bounds = tiles.bounds();
+    const double boundsArea = double(bounds.width) * bounds.height;
+    if (cairo_region_num_rectangles(tiles.region_.get()) > kMaxTiles || tiles.area() >= boundsArea / 2) {
         tiles = Damage(width_, height_);
-        tiles.add(all);
+        tiles.add(boundsArea >= 0.75 * width_ * height_ ? PixelRect{0, 0, width_, height_} : bounds);
     }
     *this = std::move(tiles);
 }

@@ -39,10 +39,12 @@ public:
     bool empty() const;
     bool coversWhole() const;
     PixelRect bounds() const;
+    double area() const;  // in pixels
     std::vector<PixelRect> rects() const;
     // Caps the number of rectangles: many small ones are joined into tiles,
-    // and too many tiles into their bounds. Compositing and uploading cost per
-    // rectangle, so a few larger ones beat a swarm.
+    // and too many tiles, or tiles filling half their bounds, into their
+    // bounds (the whole surface when those fill most of it). Compositing and
+    // uploading cost per rectangle, so a few larger ones beat a swarm.
     void simplify();
     // Clips cr (transform: the identity) to the damage moved by (dx, dy).
     void clip(cairo_t* cr, int dx = 0, int dy = 0) const;
