@@ -1,6 +1,9 @@
 #include "runtime/app/loop.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +106,12 @@ struct Screen {
     }
 };
 
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Ratio of drawable pixels to window points (high-DPI windows).
 void pointScale(SDL_Window* w, double& sx, double& sy) {
     int ww = 1, wh = 1, dw = 1, dh = 1;
@@ -174,9 +183,16 @@ int runLoop(LoopSetup setup) {
         active = a;
         host->activation(a);
     };
+    // Pixel buffers of the sizes before are freed over the frames after a
+    // resize (the renderer lets them go as they fall out of use); then the
+    // C library is asked to hand its free memory back to the system.
+    constexpr int kTrimAfterResize = 2 * 48;
+    int trimAt = -1;
+    int frame = 0;
     auto doResize = [&](int nw, int nh) {
         screen.resize(nw, nh);
         screen.stale = true;
+        trimAt = frame + kTrimAfterResize;
         host->resize(nw, nh);
     };
 
@@ -184,7 +200,6 @@ int runLoop(LoopSetup setup) {
     const std::uint32_t realStart = clock::now();
     bool quit = false;
     bool shotsOk = true;
-    int frame = 0;
     while (!quit && (maxFrames < 0 || frame < maxFrames)) {
         ++frame;
         const auto frameTime = static_cast<std::uint32_t>(std::floor(double(frame) * 1000.0 / o.fps));
@@ -276,6 +291,7 @@ int runLoop(LoopSetup setup) {
         if (last && o.screenshot) shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
         if (screen.window) screen.present(changed);
         flushTrace();  // a run that is killed keeps its trace
+        if (frame == trimAt) releaseFreeMemory();
         if (host->quitRequested()) quit = true;
     }
     if (o.screenshot && frame == 0) {
