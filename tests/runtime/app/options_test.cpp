@@ -10,10 +10,10 @@ TEST(Options, EveryOptionIsRead) {
     auto r = parse({"--headless", "--fast", "--frames", "48", "--fps", "30", "--size", "800x360", "--dpi", "160",
                     "--lang", "zh_CN.UTF-8", "--platform", "android", "--seed", "9", "--trace", "t.txt",
                     "--screenshot", "a.png", "--screenshot-at", "12:b.png", "--screenshot-at", "20:c.png", "--input",
-                    "in.txt"});
+                    "in.txt", "--show-damage"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
-    EXPECT_TRUE(o.headless && o.fast);
+    EXPECT_TRUE(o.headless && o.fast && o.showDamage);
     EXPECT_EQ(o.frames, 48);
     EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(o.width, 800);
@@ -48,7 +48,7 @@ TEST(Options, SiteTakesOnlyAWebAddress) {
 TEST(Options, HelpListsEveryOption) {
     std::string help = rt::helpText();
     for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
-                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--site"})
+                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--site", "--show-damage"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
