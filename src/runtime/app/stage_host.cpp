@@ -73,10 +73,10 @@ Damage StageHost::render(cairo_surface_t* target) {
     Damage changed = renderer_->render(*stage_, target);
     auto* cairo = dynamic_cast<CairoRenderer*>(renderer_.get());
     if (!overlays_->showing() || !cairo) return changed;
-    // Drawn over the frame by the stage's own renderer, which then draws its
-    // next frame in full, so no overlay is left behind.
-    cairo->draw(overlays_->layer(), target, Matrix{});
-    return Damage::whole(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+    // Drawn over the frame by the stage's own renderer, which draws what it
+    // covered anew with the next frame, so no overlay is left behind.
+    changed.add(cairo->drawOver(overlays_->layer(), target, Matrix{}));
+    return changed;
 }
 
 }  // namespace rt

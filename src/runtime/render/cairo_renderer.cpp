@@ -393,8 +393,9 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
     if (whole) changed = Damage::whole(w, h);
     changed.simplify();
     Damage drawn = changed;
-    drawn.add(outlined_);  // last frame's outlines are drawn over
-    outlined_ = Damage(w, h);
+    drawn.add(outlined_);  // last frame's outlines and overlays are drawn over
+    drawn.add(overdrawn_);
+    outlined_ = overdrawn_ = Damage(w, h);
     lastRoot_ = &root;
     lastTarget_ = target;
     lastWidth_ = w;
@@ -426,13 +427,25 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
 
 void CairoRenderer::draw(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal) {
     if (target == lastTarget_) lastTarget_ = nullptr;  // its next frame is drawn in full
+    paint(node, target, deviceFromLocal);
+    endFrame();
+}
+
+Damage CairoRenderer::drawOver(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal) {
+    Damage covered(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+    covered.add(padded(drawnBounds(node, deviceFromLocal), kBleed));
+    paint(node, target, deviceFromLocal);
+    if (target == lastTarget_) overdrawn_.add(covered);
+    return covered;
+}
+
+void CairoRenderer::paint(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal) {
     {
         CairoPtr cr(cairo_create(target));
         TreeWalker walker(cr.get(), rasters_, groups_, scratch_, deviceFromLocal * node.concatenatedMatrix().inverted());
         walker.drawAs(node, {deviceFromLocal, {}, false});
     }
     cairo_surface_flush(target);
-    endFrame();
 }
 
 // Rasterises some of the art of the screens about to show on root's stage

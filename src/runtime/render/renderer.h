@@ -31,6 +31,10 @@ public:
     // Draws node over target without clearing it, its own transform, alpha
     // and colour left out: local coordinates are mapped by `deviceFromLocal`.
     void draw(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal);
+    // Draws node (an overlay) over the frame just rendered into target, like
+    // draw, and returns the pixels it may have covered; the next frame draws
+    // them anew from the stage.
+    Damage drawOver(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal);
 
     const RasterCache& rasters() const { return rasters_; }
     const GroupCache& groups() const { return groups_; }
@@ -51,6 +55,7 @@ private:
     // ahead (see ahead.h).
     static constexpr double kAheadBudgetMs = 12;
 
+    void paint(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal);
     void endFrame(bool resized = false);
     void rasteriseAhead(const DisplayObject& root, double started);
     static void outline(cairo_t* cr, const Damage& damage, std::uint64_t frame);
@@ -59,7 +64,8 @@ private:
     GroupCache groups_;
     ScratchSurfaces scratch_;
     DamageTracker tracker_;
-    Damage outlined_;  // the outlines drawn into the last frame
+    Damage outlined_;   // the outlines drawn into the last frame
+    Damage overdrawn_;  // what overlays covered since
     bool wholeFrames_ = false;
     bool showDamage_ = false;
     const DisplayObject* lastRoot_ = nullptr;

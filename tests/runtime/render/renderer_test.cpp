@@ -356,6 +356,21 @@ TEST_F(RendererTest, UnreadableSvgDrawsNothing) {
     EXPECT_TRUE(trace.contains("ghost_art"));
 }
 
+TEST_F(RendererTest, AnOverlayDrawnOverAFrameIsDrawnOverNext) {
+    stage->addChild(box(0x0000ff, 0, 0, 64, 64));
+    auto mover = stage->addChild(box(0xff0000, 40, 40, 4, 4));
+    at(0, 0);
+    auto toast = box(0x00ff00, 10, 10, 8, 8);
+    const Damage covered = renderer.drawOver(*toast, target.get(), Matrix{});
+    EXPECT_EQ(test::kGreen, test::pixelAt(target.get(), 12, 12));
+    EXPECT_TRUE(covered.bounds().x <= 10 && covered.bounds().width < 20);
+    mover->setX(1);
+    const Damage next = renderer.render(*stage, target.get());
+    EXPECT_EQ(test::kBlue, test::pixelAt(target.get(), 12, 12)) << "the next frame draws the stage where it was";
+    EXPECT_FALSE(next.coversWhole()) << "and no more than changed";
+    EXPECT_TRUE(renderer.render(*stage, target.get()).empty());
+}
+
 TEST_F(RendererTest, MemoryFollowsTheStageThroughExtremeSizes) {
     auto night = stage->addChild(std::make_shared<Sprite>());
     night->setBlendMode(BlendMode::Layer);  // a group the size of the stage
