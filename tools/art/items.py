@@ -188,8 +188,8 @@ def emblem(kind, cx, cy, s=1.0):
                           cy + 18 * s * math.sin(a)) for a in [i * math.pi / 4 for i in range(8)])
         return rays + '<circle class="o3" cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>\n' % (cx, cy, 9 * s, SUN)
     if kind == "moon":
-        return '<path class="o3" d="M%.1f %.1f A%.1f %.1f 0 1 0 %.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f Z" fill="%s"/>\n' % (
-            cx + 4 * s, cy - 16 * s, 16 * s, 16 * s, cx + 4 * s, cy + 16 * s, 12 * s, 12 * s, cx + 4 * s,
+        return '<path class="o3" d="M%.1f %.1f A%.1f %.1f 0 1 0 %.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z" fill="%s"/>\n' % (
+            cx + 6 * s, cy - 16 * s, 17 * s, 17 * s, cx + 6 * s, cy + 16 * s, 20 * s, 20 * s, cx + 6 * s,
             cy - 16 * s, BULB)
     if kind == "fish":
         return ('<path class="o3" d="M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z M%.1f %.1f L%.1f %.1f '
