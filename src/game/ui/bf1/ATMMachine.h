@@ -4,17 +4,17 @@
 // `increase()`; the machine made last shows its empty sign `noResource` only
 // while the stock is 0. Handing notes out and taking dropped ones back come
 // with the machine's own artwork and drop handling.
+#include "game/ui/LastMade.h"
 #include "runtime/display/movie_clip.h"
 
 namespace hospital::ui::bf1 {
 
-class ATMMachine : public rt::MovieClip {
+class ATMMachine : public rt::MovieClip, public LastMade<ATMMachine> {
 public:
     static constexpr const char* CLASS_NAME = "ui.bf1.ATMMachine";
     static constexpr int START_STOCK = 20;
 
-    ATMMachine();
-    ~ATMMachine() override;
+    ATMMachine() { stock_ = START_STOCK; }
     void onConstructed() override;
 
     // One note more in the stock; called by a banknote that was thrown away.
@@ -24,8 +24,7 @@ public:
 private:
     static void showSign();
 
-    static int stock_;
-    static ATMMachine* last_;
+    static inline int stock_ = START_STOCK;
 };
 
 }  // namespace hospital::ui::bf1

@@ -4,23 +4,9 @@
 
 namespace hospital::ui::f1 {
 
-OrderMachine* OrderMachine::last_ = nullptr;
-
-OrderMachine::OrderMachine() {
-    last_ = this;
-}
-
-OrderMachine::~OrderMachine() {
-    if (last_ == this) last_ = nullptr;
-}
-
 void OrderMachine::onConstructed() {
     rt::MovieClip::onConstructed();
     onRecycle();
-}
-
-OrderMachine* OrderMachine::getInstance() {
-    return last_;
 }
 
 void OrderMachine::onRecycle() {

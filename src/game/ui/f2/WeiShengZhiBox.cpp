@@ -2,20 +2,9 @@
 
 namespace hospital::ui::f2 {
 
-int WeiShengZhiBox::stock_ = WeiShengZhiBox::START_STOCK;
-WeiShengZhiBox* WeiShengZhiBox::last_ = nullptr;
-
-WeiShengZhiBox::WeiShengZhiBox() {
-    last_ = this;
-}
-
-WeiShengZhiBox::~WeiShengZhiBox() {
-    if (last_ == this) last_ = nullptr;
-}
-
 void WeiShengZhiBox::recycle() {
     ++stock_;
-    if (stock_ == 1 && last_) last_->refill();
+    if (stock_ == 1 && last()) last()->refill();
 }
 
 bool WeiShengZhiBox::take() {

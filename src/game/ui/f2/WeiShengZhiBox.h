@@ -4,17 +4,15 @@
 // one off, a tissue thrown away gives one back (`recycle()`). When the stock
 // comes back to 1 the dispenser made last shows a new tissue in its slot.
 // Making and handing out the tissues comes with the dispenser's own artwork.
+#include "game/ui/LastMade.h"
 #include "runtime/display/movie_clip.h"
 
 namespace hospital::ui::f2 {
 
-class WeiShengZhiBox : public rt::MovieClip {
+class WeiShengZhiBox : public rt::MovieClip, public LastMade<WeiShengZhiBox> {
 public:
     static constexpr const char* CLASS_NAME = "ui.f2.WeiShengZhiBox";
     static constexpr int START_STOCK = 20;
-
-    WeiShengZhiBox();
-    ~WeiShengZhiBox() override;
 
     // One tissue more in the stock; called by a tissue that was thrown away.
     static void recycle();
@@ -27,8 +25,7 @@ protected:
     virtual void refill() {}
 
 private:
-    static int stock_;
-    static WeiShengZhiBox* last_;
+    static inline int stock_ = START_STOCK;
 };
 
 }  // namespace hospital::ui::f2
