@@ -12,6 +12,7 @@
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/ObjectClasses.h"
 #include "game/ui/floors/FloorClasses.h"
+#include "game/ui/stores/StoreClasses.h"
 
 namespace hospital {
 
@@ -27,6 +28,7 @@ void registerClasses() {
     ui::floors::registerClasses();
     ui::base::registerObjectClasses();
     ui::registerItemCatalogue();
+    ui::stores::registerClasses();
 }
 
 }  // namespace hospital

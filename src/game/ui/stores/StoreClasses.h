@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hospital::ui::stores {
+
+// Links the lift (housings, cars, button panels), the doors and the rooms.
+void registerClasses();
+
+}  // namespace hospital::ui::stores
