@@ -1,0 +1,695 @@
+#!/usr/bin/env python3
+"""Writes the artwork of the six rooms behind the floors' doors: each room
+with its night layer and lamps, its coin, floor line and blocked areas, and
+its furniture and machines as their own symbols with the parts their classes
+reach by name.
+
+Rooms repeat cabinets, shelves, beds, machines and chairs with small changes,
+so they are written here from a few shapes. The drawing helpers are the
+floors' (tools/art/floors_art.py). Run from anywhere:
+
+    python3 tools/art/rooms_art.py
+
+A room is drawn from x 0 to its width with its background reaching 400 px
+into each margin; the floor base shifts it right by 400 when it first
+reaches the stage. Pieces are drawn round their floor-contact point.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import floors_art as fa  # noqa: E402
+from floors_art import (BLUE, C, CORAL, CREAM, DARK_WOOD, DOOR_SIGNS, E, GRASS, L, LILAC, MINT, OFF, ORANGE,  # noqa
+                        OUTLINE, P, PEACH, PINK, R, SKY, STEEL, SUN, WHITE, WOOD, bin_symbol, book, bottle, cup,
+                        flowers, frame, glow, group, icon, lamp_symbol, paper_sheet, pot_plant, shadow, symbol, text, tr,
+                        use)
+
+fa.GENERATOR = "tools/art/rooms_art.py"
+
+H = 1080
+WALL_BASE = 760
+FLOOR_LINE = 980
+BACK = 840    # floor-contact line of pieces against the wall
+FRONT = 950   # of pieces standing in the room
+MARGIN = 400
+
+SCREEN = "#2E4A6B"
+
+
+# ---------------------------------------------------------------- pictures on furniture
+
+def sign(key, s=1.0):
+    """The room pictures of the doors: MenZhen stethoscope, YaKe tooth and eye, MuYingShi bottle,
+    ShouShuShi cross, BingFang bed, CanTing plate."""
+    return group(None, C(0, 0, 56, WHITE, "o4") + DOOR_SIGNS[key](), transform=tr(0, 0, s))
+
+
+def heart_line(x, y, w, color=MINT):
+    return L("M%s %s h%s l14 -30 l16 56 l14 -40 l10 14 h%s" % (fa.fmt(x), fa.fmt(y), fa.fmt(w * 0.3), fa.fmt(w * 0.3)),
+             color, 5)
+
+
+def cross(x, y, s=20, color=CORAL):
+    return R(x - s / 4, y - s, s / 2, s * 2, color, 3, None) + R(x - s, y - s / 4, s * 2, s / 2, color, 3, None)
+
+
+# ---------------------------------------------------------------- shapes of furniture
+
+def cabinet(w, h, color, doors=2, knob=OUTLINE, top=WOOD):
+    """A closed cupboard standing on y 0."""
+    out = shadow(0, 0, w / 2 + 16) + R(-w / 2, -h, w, h - 14, color, 18) + R(-w / 2 - 10, -h - 16, w + 20, 24, top, 10)
+    dw = (w - 30) / doors
+    for i in range(doors):
+        x = -w / 2 + 15 + i * dw
+        out += R(x + 4, -h + 20, dw - 8, h - 60, WHITE, 12, "o4", ' opacity="0.5"')
+        kx = x + dw - 22 if i % 2 == 0 else x + 18
+        out += C(kx, -h / 2, 8, knob, None)
+    out += R(-w / 2 + 10, -16, 20, 16, DARK_WOOD, 4, None) + R(w / 2 - 30, -16, 20, 16, DARK_WOOD, 4, None)
+    return out
+
+
+def shelves(w, h, color, rows=3):
+    """Open shelves; returns the drawing and the y of each shelf board."""
+    out = shadow(0, 0, w / 2 + 16) + R(-w / 2, -h, w, h, color, 16) + R(-w / 2 + 16, -h + 16, w - 32, h - 32,
+                                                                         "#FFF8EE", 10, "o4")
+    ys = []
+    for i in range(1, rows + 1):
+        y = -h + 16 + (h - 32) * i / rows
+        out += R(-w / 2 + 12, y - 8, w - 24, 14, color, 6, "o4")
+        ys.append(y - 8)
+    return out, ys
+
+
+def counter(w, h, color, key):
+    return (shadow(0, 0, w / 2 + 20) + R(-w / 2, -h, w, h, color, 20) + R(-w / 2 - 20, -h - 20, w + 40, 30, WOOD, 14) +
+            R(-w / 2 + 30, -h + 40, w - 60, 30, WHITE, 12, "o4", ' opacity="0.6"') +
+            group(None, sign(key, 0.9), transform=tr(0, -h / 2 + 10)))
+
+
+def bed(w=420, color=SKY, head=True):
+    out = (shadow(0, 0, w / 2 + 30) + R(-w / 2, -150, w, 40, STEEL, 16) +
+           R(-w / 2 + 10, -110, 20, 90, STEEL, 8, "o4") + R(w / 2 - 30, -110, 20, 90, STEEL, 8, "o4") +
+           C(-w / 2 + 20, -14, 14, OFF, "o4") + C(w / 2 - 20, -14, 14, OFF, "o4") +
+           R(-w / 2 + 10, -190, w - 20, 50, WHITE, 20) + R(-w / 2 + 110, -196, w - 130, 58, color, 20) +
+           E(-w / 2 + 60, -200, 50, 26, WHITE))
+    if head:
+        out += R(-w / 2 - 20, -330, 30, 330, STEEL, 12) + R(w / 2 - 10, -250, 30, 250, STEEL, 12)
+    return out
+
+
+def machine(w, h, color, screen=True):
+    out = shadow(0, 0, w / 2 + 16) + R(-w / 2, -h, w, h - 10, color, 22)
+    if screen:
+        out += R(-w / 2 + 24, -h + 24, w - 48, h * 0.4, SCREEN, 14, "o4")
+    for i in range(3):
+        out += C(-w / 2 + 40 + i * 40, -h * 0.42, 12, [CORAL, SUN, MINT][i], "o3")
+    return out
+
+
+def chair(w=150, color=LILAC):
+    return (shadow(0, 0, w / 2 + 10) + R(-w / 2, -230, 30, 150, color, 12) + R(-w / 2, -110, w, 34, color, 14) +
+            R(-w / 2 + 6, -78, 16, 78, DARK_WOOD, 6, "o4") + R(w / 2 - 22, -78, 16, 78, DARK_WOOD, 6, "o4"))
+
+
+def sink(w=240, color=WHITE):
+    return (cabinet(w, 160, SKY, 2) + E(0, -176, w / 2 - 10, 26, color) + E(0, -180, w / 2 - 40, 14, "#CFEAF8", "o3") +
+            L("M40 -190 V-250 Q40 -270 10 -270 V-240", STEEL, 12))
+
+
+def table(w, h, color, top=-1):
+    return (shadow(0, 0, w / 2 + 10) + R(-w / 2, -h, w, 30, color, 14) + R(-w / 2 + 20, -h + 30, 20, h - 30, DARK_WOOD,
+                                                                           8, "o4") +
+            R(w / 2 - 40, -h + 30, 20, h - 30, DARK_WOOD, 8, "o4"))
+
+
+def wardrobe(w, h, color):
+    inside = R(-w / 2 + 20, -h + 20, w - 40, h - 60, "#FFF8EE", 10, "o4") + L(
+        "M%s %s H%s" % (fa.fmt(-w / 2 + 30), fa.fmt(-h + 50), fa.fmt(w / 2 - 30)), STEEL, 8)
+    return shadow(0, 0, w / 2 + 16) + R(-w / 2, -h, w, h - 10, color, 18) + inside
+
+
+def hanger(name, x, y, color):
+    coat = (L("M0 0 V14", STEEL, 4) + P("M-50 24 L0 14 L50 24 L60 150 H-60 Z", color, "o4") +
+            L("M0 20 V150", OUTLINE, 3, ' opacity="0.4"'))
+    return group(name, frame(1, L("M-40 24 L0 10 L40 24", STEEL, 4)) + frame(2, coat), frames=2, stops="all",
+                 transform=tr(x, y))
+
+
+def monitor_screen(w=120, h=90):
+    return R(-w / 2, -h / 2, w, h, SCREEN, 12, "o4")
+
+
+# ---------------------------------------------------------------- pieces
+
+PIECES = {}   # class -> symbol body and comment
+
+
+def piece(cls, body, comment):
+    if cls not in PIECES:
+        PIECES[cls] = symbol(cls, body, cls, comment=comment)
+    return cls
+
+
+def two_state(name, off, on, transform=None):
+    return group(name, frame(1, off) + frame(2, on), frames=2, stops="all", transform=transform)
+
+
+def lamp(pkg, cls, kind, color):
+    return lamp_symbol(pkg, cls, kind, color)
+
+
+# --- shared by several rooms
+
+def service_center(pkg, key, color, w=560, h=220, items=""):
+    return piece("ui.%s.ServiceCenter" % pkg, counter(w, h, color, key) + items, (
+        "The reception counter of %s: its staff sits behind it." % key))
+
+
+def bin_(pkg, color):
+    cls = "ui.%s.LaJiTong" % pkg
+    if cls not in PIECES:
+        PIECES[cls] = bin_symbol(cls, cls, color, "The rubbish bin of the room.")
+    return cls
+
+
+def plain(cls, body, comment):
+    return piece(cls, body, comment)
+
+
+# ---------------------------------------------------------------- rooms
+
+ROOMS = {}
+
+
+def background(width, wall, lower, floor, seam, trim, dots=True):
+    x0, x1 = -MARGIN, width + MARGIN
+    w = x1 - x0
+    out = (R(x0, 0, w, WALL_BASE, wall, 0, None) + R(x0, 0, w, 60, trim, 0, None) +
+           R(x0, 480, w, WALL_BASE - 480, lower, 0, None) + R(x0, 470, w, 16, WHITE, 0, None) +
+           R(x0, WALL_BASE, w, H - WALL_BASE, floor, 0, None) + R(x0, WALL_BASE - 14, w, 22, trim, 0, None))
+    for x in range(x0 + 100, x1, 200):
+        out += L("M%d %d L%s %d" % (x, WALL_BASE + 8, fa.fmt(x + (x - width / 2) * 0.12), H), seam, 4)
+    for y in (850, 950, 1050):
+        out += L("M%d %d H%d" % (x0, y, x1), seam, 3)
+    if dots:
+        for x in range(x0 + 60, x1, 160):
+            out += C(x, 110, 7, WHITE, None, ' opacity="0.7"')
+    return out
+
+
+def markers(width, blocked=()):
+    points = "".join('      <circle data-name="p%d" transform="%s" r="12" fill="%s" opacity="0.6"/>\n'
+                     % (i + 1, tr(x, y), CORAL) for i, (x, y) in enumerate(((0, FLOOR_LINE), (width, FLOOR_LINE))))
+    line = group("line1", points, cls="ui.disableShapes.DisableLine")
+    areas = "".join(group("area%d" % (i + 1), R(x, y, w, h, CORAL, 0, None, ' opacity="0.25"'),
+                          cls="ui.disableShapes.%s" % kind)
+                    for i, (kind, x, y, w, h) in enumerate([("Disable2Bottom", 0, 0, width, 90)] + list(blocked)))
+    return group("areaViews", line + areas)
+
+
+def room(pkg, view, dark, width, name, colors, walls, windows, lamps_, content, outside, lamps_at, blocked=()):
+    body = (group("bg", background(width, *colors) + walls) + windows + lamps_ + outside +
+            group("containerView", content) + markers(width, blocked))
+    sid = "ui.%s.%s" % (pkg, view)
+    out = symbol(sid, body, sid, comment="The %s: %d x 1080 drawn from x 0, its background reaching 400 px into each "
+                                         "margin." % (name, width))
+    did = "ui.%s.%s" % (pkg, dark)
+    out += symbol(did, fa.patches(lamps_at), did, comment=(
+        "The night layer of the %s: one light patch per lamp, named like the lamp." % name))
+    return out
+
+
+def at(cls, x, y, name, s=None):
+    return use(cls, x, y, name, s)
+
+
+def window_row(xs, y=440):
+    return "".join(use("floors.Window", x, y) for x in xs)
+
+
+def item(cls, x, y, name, s=None):
+    """An item of the catalogue where the library draws it, else nothing."""
+    return use(cls, x, y, name, s) if cls in fa.LIBRARY.values() else ""
+
+
+def coin(name, x, y):
+    return use("floors.Coin", x, y, name)
+
+
+# ---------------------------------------------------------------- outpatient clinic
+
+def menzhen():
+    pkg = "menzhen"
+    lamps_ = lamp(pkg, "Lamp1", "round", SKY)
+    content = ""
+    content += at(service_center(pkg, "MenZhen", SKY, 600, 230,
+                                 group("pencil", R(-4, -60, 8, 60, SUN, 4, "o3"), transform=tr(-180, -230)) +
+                                 group("note", paper_sheet(2), transform=tr(-100, -262, 0.6)) +
+                                 group("books", book(CORAL) + group(None, book(MINT), transform=tr(26, 0)),
+                                       transform=tr(150, -230))), 1400, BACK + 20, "serviceCenter")
+    content += at(plain("ui.menzhen.Chair", chair(160, SKY), "The doctor's visitor chair: a character sits at "
+                                                             "(0, 86)."), 1900, FRONT, "chair")
+    for i, x in ((1, 250), (2, 2300)):
+        content += at(plain("ui.menzhen.DC%d" % i, table(180, 170, WHITE) + cross(0, -120, 16),
+                            "A small stand with a red cross."), x, BACK, "dc%d" % i)
+    gui, ys = shelves(260, 300, PEACH, 1)
+    content += at(plain("ui.menzhen.MenZhenGui", gui + use("ui.f1.PenZai", 0, -300, "penZai4")
+                        if "ui.f1.PenZai" in fa.LIBRARY.values() else gui, "A cabinet with a plant on top."),
+                  560, BACK, "menZhenGui")
+    g3, ys3 = shelves(300, 420, WOOD, 3)
+    content += at(plain("ui.menzhen.GuiZi", g3 + "".join(
+        use("ui.menzhen.YaoPing%d" % (i + 1), -90 + (i % 3) * 90, ys3[i // 3], "yaoPing%d" % (i + 1))
+        for i in range(5) if "ui.menzhen.YaoPing%d" % (i + 1) in fa.LIBRARY.values()),
+        "Three open shelves of medicine bottles."), 860, BACK, "guiZi")
+    yao = (cabinet(220, 320, WHITE, 1) + cross(0, -200, 26) +
+           two_state("door", R(-100, -300, 200, 270, WHITE, 14, "o4"), R(-160, -300, 60, 270, WHITE, 10, "o4")) +
+           coin("coin_menzhen", 0, -60))
+    content += at(plain("ui.menzhen.YaoGui", yao, "The medicine cabinet: a tap opens its `door`; the clinic's coin "
+                                                  "lies inside."), 3100, BACK, "yaoGui")
+    content += at(plain("ui.menzhen.XiaoGuiZi", cabinet(260, 200, MINT, 2) +
+                        two_state("door", "", R(-110, -180, 110, 150, MINT, 10, "o4")),
+                        "A low cabinet with a sliding `door`."), 2600, BACK, "xiaoGuiZi")
+    for i, x in ((1, 3400), (2, 3650)):
+        content += at(plain("ui.menzhen.YiGui%d" % i, wardrobe(220, 460, LILAC if i == 1 else SKY) +
+                            hanger("h1", -50, -410, WHITE) + hanger("h2", 50, -410, MINT),
+                            "A wardrobe with two hangers `h1` and `h2` (frame 2 holds a garment)."), x, BACK,
+                      "yiGui%d" % i)
+    content += at(plain("ui.menzhen.DaYinJi", machine(200, 160, WHITE, False) + R(-70, -170, 140, 30, OFF, 8, "o4") +
+                        group("paper", paper_sheet(2), transform=tr(0, -190, 0.7)) +
+                        two_state("noResource", "", C(70, -40, 14, CORAL, "o3")),
+                        "The printer: a report sheet waits in `paper`."), 2300, BACK - 170, "daYinJi")
+    content += at(plain("ui.menzhen.ShuiCao", sink(), "The clinic's sink."), 2000, BACK, "shuiCao")
+    content += at(plain("ui.menzhen.Tel", R(-50, -40, 100, 40, CORAL, 14) + R(-60, -70, 120, 30, CORAL, 14, "o4") +
+                        C(0, -20, 12, WHITE, "o3"), "A telephone; a tap rings."), 1250, BACK - 250, "tel")
+    content += at(plain("ui.menzhen.Dryer", R(-60, -90, 120, 90, WHITE, 20) + R(-30, 0, 60, 20, STEEL, 8, "o4") +
+                        L("M-20 40 v30 M0 40 v40 M20 40 v30", SKY, 4), "A hand dryer; a tap blows."), 2000, 480,
+                  "dryer")
+    content += item("ui.menzhen.ZheDieLian", 2850, BACK, "zheDieLian")
+    content += item("ui.menzhen.ReportPaper", 1520, BACK - 230, "reportPaper")
+    walls = (R(1150, 150, 500, 150, WHITE, 30) + group(None, sign("MenZhen", 0.9), transform=tr(1250, 225)) +
+             text(1470, 245, "+", 90, CORAL))
+    lamps_at = [("lamp1", 1400, 130, 460)]
+    return lamps_, room(pkg, "MenZhenStore", "MenZhenDark", 3800, "outpatient clinic",
+                        ("#E4F3FB", "#CBE7F6", "#DDE8EE", "#C3D4DE", SKY), walls, window_row([300, 2900]),
+                        use("ui.menzhen.Lamp1", 1400, 110, "lamp1"), content, "", lamps_at)
+
+
+# ---------------------------------------------------------------- eye and dental clinic
+
+def yake():
+    pkg = "yake"
+    content = ""
+    content += at(service_center(pkg, "YaKe", MINT, 520, 210, group("penZai", pot_plant(), transform=tr(180, -210))
+                                 if "ui.yake.PenZai" not in fa.LIBRARY.values() else
+                                 use("ui.yake.PenZai", 180, -210, "penZai")), 2514, BACK + 30, "serviceCenter")
+    chart = "".join(frame(i + 1, R(-110, -150, 220, 300, WHITE, 14, "o4") + "".join(
+        text(0, -90 + r * 60, "E" * (r + 1 + i % 2), 60 - r * 12) for r in range(3))) for i in range(4))
+    area = (R(-300, -420, 600, 420, "#E3F7EC", 20, "o4") + group("tuan", chart, frames=4, stops="all",
+                                                                  transform=tr(-120, -250)) +
+            group("pencil", R(-4, -80, 8, 80, SUN, 4, "o3"), transform=tr(120, -60)) +
+            group("note", paper_sheet(), transform=tr(200, -60, 0.7)))
+    content += at(plain("ui.yake.YanKeArea", area, "The eye-test corner: the chart `tuan` (4 frames), `pencil` and "
+                                                   "`note`."), 900, BACK - 60, "yanke")
+    content += at(plain("ui.yake.Chair", chair(200, MINT) + R(-100, -150, 200, 40, MINT, 16) +
+                        group("container", ""), "The eye-examination chair: a character sits at (0, 56)."),
+                  1400, FRONT, "chair")
+    tang = (shadow(0, 0, 180) + R(-30, -120, 60, 120, STEEL, 10) + R(-170, -170, 340, 50, CORAL, 24) +
+            R(120, -330, 50, 190, CORAL, 20) + P("M-170 -170 L-240 -120 L-220 -100 L-150 -140 Z", CORAL, "o4") +
+            L("M150 -330 Q120 -420 40 -430", STEEL, 8) + C(40, -430, 36, SUN, "o4"))
+    content += at(plain("ui.yake.TangYi", tang, "The dentist's chair under its lamp."), 3600, FRONT, "tangYi")
+    content += at(plain("ui.yake.YaKeTools", table(200, 250, STEEL) + R(-80, -270, 160, 20, WHITE, 6, "o3") +
+                        L("M-60 -280 l10 -30 M-20 -280 v-36 M20 -280 l-6 -34", STEEL, 4), "The dentist's tool tray."),
+                  3250, FRONT - 40, "yaKeTools")
+    content += at(plain("ui.yake.Robot", R(-60, -220, 120, 140, STEEL, 30) + C(-25, -160, 16, SKY, "o3") +
+                        C(25, -160, 16, SKY, "o3") + R(-40, -80, 80, 80, STEEL, 16), "A toy robot on the shelf."),
+                  4950, BACK, "robot")
+    for i, x, inside in ((1, 1900, "ui.yake.GlassHat"), (2, 4100, "ui.yake.YaoPing1")):
+        g = cabinet(260, 300, "#FFE6EF" if i == 1 else SKY, 2) + two_state(
+            "door", R(-120, -280, 240, 240, WHITE, 12, "o4"), R(-170, -280, 50, 240, WHITE, 10, "o4"))
+        content += at(plain("ui.yake.ChuGui%d" % i, g, "A cabinet whose `door` opens on a tap (\"FX_DOOR\")."),
+                      x, BACK, "chuGui%d" % i)
+    gg, ys = shelves(300, 360, SKY, 2)
+    content += at(plain("ui.yake.GlassGui", gg + "".join(
+        use("ui.yake.Glass%d" % (i + 1), -100 + i * 50, ys[i // 3], "glass%d" % (i + 1))
+        for i in range(5) if "ui.yake.Glass%d" % (i + 1) in fa.LIBRARY.values()), "The shelf of glasses."),
+                  300, BACK, "glassGui")
+    yg, ysg = shelves(300, 360, WHITE, 2)
+    content += at(plain("ui.yake.YaGui", yg + C(0, -250, 40, WHITE, "o4") + group(None, DOOR_SIGNS["YaKe"](),
+                                                                                   transform=tr(0, -250, 0.7)),
+                        "The shelf of braces and false teeth."), 4450, BACK, "yaGui")
+    top = (cabinet(240, 200, MINT, 2) + group("pointer", "", transform=tr(-60, -210)) +
+           group("occluder", "", transform=tr(60, -210)))
+    content += at(plain("ui.yake.XiaoGuiTop", top, "A low cupboard holding the eye pointer and occluder."),
+                  620, BACK + 60, "xiaoGuiTop")
+    content += at(plain("ui.yake.ShuiCao", sink(220), "The dentist's rinsing sink."), 2950, BACK, "shuiCao")
+    arm = (R(-20, -40, 40, 40, STEEL, 8) + L("M0 -40 L40 -160 L-20 -260", STEEL, 16) + C(40, -160, 14, OFF, "o4") +
+           C(-20, -260, 20, SUN, "o4"))
+    for i, x in ((1, 3850), (2, 4700)):
+        content += at(plain("ui.yake.JiXieBi%d" % i, arm, "A jointed arm with a light."), x, BACK - 300, "jiXieBi%d" % i)
+    content += item("ui.yake.ShiLiBiaoGun", 560, BACK - 150, "shiLiBiaoGun")
+    content += item("ui.yake.ShiLiZheYan", 680, BACK - 150, "shiLiZheYan")
+    walls = (R(2300, 140, 430, 150, WHITE, 30) + group(None, DOOR_SIGNS["YaKe"](), transform=tr(2515, 215, 1.3)))
+    outside = coin("coin_yake", 5150, BACK + 40)
+    return "", room(pkg, "YaKeStore", "YaKeDark", 5300, "eye and dental clinic",
+                    ("#E9F8EF", "#CDEEDA", "#DDE9E2", "#C2D5CA", MINT), walls, window_row([1650, 3300]), "",
+                    content, outside, [("lamp1", 2504, 130, 520)])
+
+
+# ---------------------------------------------------------------- operating room
+
+def shoushushi():
+    pkg = "shoushushi"
+    content = ""
+    xray = (machine(360, 420, WHITE) + group("xOperator", R(-120, -380, 240, 150, SCREEN, 12, "o4") +
+                                                 group(None, P("M0 -360 Q40 -330 30 -290 Q0 -250 -30 -290 Q-40 -330 0 "
+                                                               "-360 Z", "#9FD0F0", None))) +
+            group("xResultView", R(-110, -200, 220, 90, "#DDEAF5", 10, "o3")))
+    content += at(plain("ui.shoushushi.XRayMachine", xray, "The X-ray machine: the scan plays in `xOperator`, "
+                                                           "the picture shows in `xResultView`."), 700, BACK, "xRay")
+    bed_frames = "".join(frame(f, R(-160 + (f - 1) * 1.5, -40, 220, 40, WHITE, 14, "o4")) for f in range(1, 122))
+    mri = (shadow(0, 0, 300) + C(120, -230, 230, LILAC) + C(120, -230, 130, "#3A3F6B", "o4") +
+           R(-300, -110, 420, 30, STEEL, 12) + group("bed", bed_frames, frames=121, stops="1,121",
+                                                      transform=tr(-80, -110)) +
+           group("viewUI", R(200, -420, 140, 90, SCREEN, 12, "o4"), transform=tr(0, 0)) +
+           group("leftBtn", C(0, 0, 26, MINT, "o4"), transform=tr(230, -300)) +
+           group("rightBtn", C(0, 0, 26, CORAL, "o4"), transform=tr(310, -300)))
+    content += at(plain("ui.shoushushi.HeCiGongZhenMachine", mri, "The MRI scanner: its `bed` slides in over 121 "
+                                                                   "frames; `viewUI`, `leftBtn`, `rightBtn`."),
+                  1500, FRONT, "heCiGongZhen")
+    monitors = "".join(group("m%d" % (i + 1), frame(1, monitor_screen(80, 56)) + frame(
+        2, monitor_screen(80, 56) + heart_line(-36, 0, 60)), frames=2, stops="all",
+                             transform=tr(-260 + (i % 3) * 90, -520 + (i // 3) * 70)) for i in range(6))
+    plain("ui.shoushushi.DiaoShui", E(0, 0, 50, 10, STEEL, "o4") + R(-6, -340, 12, 340, STEEL, 6, "o4") +
+          R(-28, -330, 56, 80, "#FFD6D6", 14, "o4") + L("M0 -250 Q12 -190 -8 -120", CORAL, 3),
+          "The operating room's drip stand.")
+    table_ = (bed(480, MINT, False) + R(-30, -150, 60, 150, STEEL, 10) + R(-320, -600, 300, 170, OFF, 14) + monitors +
+              group("container", "") + use("ui.shoushushi.DiaoShui", 300, 0, "diaoShui1") +
+              use("ui.bingfang.DiaoShui", -360, 0, "diaoShui2"))
+    content += at(plain("ui.shoushushi.ShouShuTai", table_, "The operating table: `container` holds the patient; "
+                                                             "monitors `m1`-`m6`; the drips `diaoShui1`, "
+                                                             "`diaoShui2`."), 3000, FRONT, "shouShuTai")
+    content += at(plain("ui.shoushushi.Chair", chair(150, MINT), "The surgeon's stool."), 3600, FRONT, "chair")
+    bs, ys = shelves(300, 380, WOOD, 2)
+    content += at(plain("ui.shoushushi.BookStore", bs + "".join(
+        use("ui.shoushushi.Book%d" % (i + 1), -90 + i * 60, ys[0], "b%d" % (i + 1)) for i in range(4)
+        if "ui.shoushushi.Book%d" % (i + 1) in fa.LIBRARY.values()), "A bookcase: books `b1`-`b4`."),
+                  300, BACK, "bookStore")
+    content += at(plain("ui.shoushushi.ObjDesk", table(360, 200, WHITE), "A side table for things."), 4250, FRONT,
+                  "objDesk")
+    content += at(plain("ui.shoushushi.ToolBox", cabinet(220, 160, CORAL, 1) + R(-60, -180, 120, 20, STEEL, 8, "o4"),
+                        "A tool box."), 4600, BACK, "toolBox")
+    sg = (R(-110, -80, 220, 80, WOOD, 14) + "".join(C(-70 + i * 45, -80, 12, OFF, "o3") for i in range(4)) +
+          item("ui.shoushushi.ShiGuan1", -50, -80, "shiGuan1") + item("ui.shoushushi.ShiGuan2", 20, -80, "shiGuan2"))
+    content += at(plain("ui.shoushushi.ShiGuanJia", sg, "A test-tube rack."), 4250, FRONT - 200, "shiGuanJia")
+    sp = (R(-120, -40, 240, 40, STEEL, 12) + P("M-30 -40 L-20 -120 H20 L30 -40 Z", CORAL, "o4") +
+          group("smoke", "", transform=tr(0, -140)) + item("ui.shoushushi.ShaoPing", -80, -40, "shaoping1") +
+          item("ui.shoushushi.ShaoPing", 80, -40, "shaoping2"))
+    content += at(plain("ui.shoushushi.ShaoPingJia", table(300, 200, WHITE) + group(None, sp, transform=tr(0, -200)),
+                        "The flask stand over its burner."), 5000, BACK, "shaoPingJia")
+    for i, x in ((1, 5400), (2, 5700)):
+        content += at(plain("ui.shoushushi.YiChu%d" % i, wardrobe(240, 460, MINT if i == 1 else SKY) +
+                            hanger("h1", -55, -410, MINT) + hanger("h2", 55, -410, SKY),
+                            "A gown wardrobe with two hangers `h1` and `h2`."), x, BACK, "yiChu%d" % i)
+    content += at(bin_(pkg, MINT), 5150, FRONT, "lajitong")
+    pm = (machine(220, 300, SKY) + group("lever", R(-10, -80, 20, 80, CORAL, 8, "o4"), transform=tr(130, -180)) +
+          R(-40, -110, 80, 40, OFF, 10, "o4"))
+    content += at(plain("ui.shoushushi.PillMaker", pm, "The pill machine: pull the `lever`, a pill comes out at its "
+                                                       "outlet."), 2200, BACK, "pillMaker")
+    ol = (L("M0 0 V120 L-80 200", STEEL, 12) + E(-80, 220, 110, 40, WHITE) + E(-80, 236, 80, 16, "#FFF6C4", "o4"))
+    for i, x in ((1, 2750), (2, 3250)):
+        content += at(plain("ui.shoushushi.OLamp%d" % i, two_state("light", ol, ol + glow(-80, 300, 140)),
+                            "A surgical lamp hanging from the ceiling; a tap lights it."), x, 60, "oLamp%d" % i)
+    mic = (shadow(0, 0, 80) + R(-70, -30, 140, 30, OFF, 10) + L("M40 -30 V-200 L-10 -260", OFF, 22) +
+           R(-30, -300, 40, 90, STEEL, 10, "o4") + R(-40, -120, 80, 14, SUN, 6, "o3"))
+    content += at(plain("ui.shoushushi.XianWeiJing", mic, "The microscope: a tap starts the germ game."),
+                  4300, FRONT - 230, "xianWeiJing")
+    walls = (R(2650, 140, 700, 110, WHITE, 30) + cross(3000, 195, 34))
+    lamps_ = use("ui.menzhen.Lamp1", 1900, 110, "lamp1")
+    outside = coin("coin_shoushushi", 5900, FRONT + 10)
+    return "", room(pkg, "ShouShuShiStore", "ShouShuShiDark", 6000, "operating room",
+                    ("#E3F6EE", "#C6ECDC", "#D8E6E0", "#BFD5CC", MINT), walls, window_row([1000, 4000]), lamps_,
+                    content, outside, [("lamp1", 1900, 130, 520)])
+
+
+# ---------------------------------------------------------------- ward
+
+FOODS = [("ui.bingfang.HanBao", "ui.bingfang.Drink1"), ("ui.bingfang.Apple", "ui.bingfang.Hotdog"),
+         ("ui.bingfang.Fruits", "ui.bingfang.Drink2"), ("ui.bingfang.Burger2", "ui.bingfang.Cole")]
+
+
+def ward_machine1():
+    body = (R(-70, -110, 140, 110, OFF, 16) + two_state("xindiantu", monitor_screen(110, 70),
+                                                        monitor_screen(110, 70) + heart_line(-50, 0, 80),
+                                                        transform=tr(0, -55)) +
+            use("ui.bingfang.DiaoShui", -120, 380, "diaoShui") +
+            group("guan", L("M-120 30 Q-100 200 -20 300", SKY, 5)))
+    return plain("ui.bingfang.Machine1", body, "A bedside monitor: the heart display `xindiantu` (frame 2 on), the "
+                                               "drip `diaoShui` and its tube `guan`.")
+
+
+def ward_machine2():
+    dial = C(0, 0, 30, WHITE, "o4") + L("M0 0 L16 -16", CORAL, 4)
+    body = (R(-60, -150, 120, 150, STEEL, 16) + two_state("yibiao1", dial, dial + C(0, 0, 8, MINT, "o3"),
+                                                          transform=tr(0, -105)) +
+            group("yibiao2", frame(1, R(-40, -10, 80, 20, SCREEN, 6, "o3")) + frame(
+                2, R(-40, -10, 80, 20, SCREEN, 6, "o3") + R(-36, -6, 40, 12, MINT, 4, None)), frames=2,
+                  stops="1", transform=tr(0, -40)))
+    return plain("ui.bingfang.Machine2", body, "A bedside meter: `yibiao1` (frame 2 on) and `yibiao2`, which runs "
+                                               "while on.")
+
+
+def bingfang():
+    pkg = "bingfang"
+    lamps_ = lamp(pkg, "Lamp2", "pendant", LILAC) + lamp(pkg, "Lamp3", "wall", SUN)
+    content, outside = "", ""
+    m1, m2 = ward_machine1(), ward_machine2()
+    xs = [700, 1900, 3500, 4700]
+    for i, x in enumerate(xs):
+        n = i + 1
+        foods = "".join(item(f, -40 + j * 70, -12, "food%d" % (j + 1)) for j, f in enumerate(FOODS[i]))
+        b = bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", R(-80, -12, 160, 12, WOOD, 6, "o4") + foods,
+                                                        transform=tr(0, -260)) + group("container", "")
+        content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: its `desk` tray holds two foods; its monitors "
+                                                        "are m%d1 and m%d2." % (n, n, n)), x, FRONT, "bed%d" % n)
+        outside += at(m1, x - 300, BACK - 380, "m%d1" % n) + at(m2, x + 300, BACK - 200, "m%d2" % n)
+    desks = [("Desk1", flowers(), "flower", "ui.bingfang.FlowerB1"), ("Desk2", "", "frame", "ui.bingfang.PhotoFrame"),
+             ("Desk3", pot_plant(), "penZai", "ui.f1.PenZai"), ("Desk4", flowers((LILAC, SUN, CORAL)), "flower2",
+                                                                "ui.bingfang.Flower2")]
+    for i, (cls, drawing, part, item_cls) in enumerate(desks):
+        body = cabinet(170, 200, WOOD, 1)
+        body += (use(item_cls, 0, -216, part) if item_cls in fa.LIBRARY.values() else
+                 group(part, drawing or R(-34, -80, 68, 80, SUN, 8, "o4") + R(-24, -70, 48, 56, SKY, 4, None),
+                       transform=tr(0, -216)))
+        if cls == "Desk2":
+            body += use("ui.bingfang.Lamp3", 60, -230, "lamp")
+        if cls == "Desk3":
+            body += group("zhiJinHe", R(-30, -30, 60, 30, WHITE, 8, "o4") + paper_sheet(1), transform=tr(-50, -216))
+        content += at(plain("ui.bingfang.%s" % cls, body, "A bedside table."), xs[i] + 330, BACK, "desk%d" % (i + 1))
+    for i in range(8):
+        bx, row = xs[i // 2], i % 2
+        cls = "ui.bingfang.ChouTi%d%d" % (i // 2 + 1, row + 1)
+        d = (R(-70, -60, 140, 60, PEACH, 10) + C(0, -30, 8, OUTLINE, None) +
+             two_state("drawer", "", R(-70, -60, 140, 80, PEACH, 10, "o4") + bottle(CORAL, 40)))
+        content += at(plain(cls, d, "A drawer under a bed; a tap opens it."), bx - 120 + row * 240, FRONT + 10,
+                      "chouTi%d%d" % (i // 2 + 1, row + 1))
+    ts, ys = shelves(260, 340, PINK, 2)
+    content += at(plain("ui.bingfang.ToySet", ts, "A two-tier toy shelf."), 2700, BACK, "toySet")
+    content += at("ui.bingfang.BingFangBalloonC", 5250, FRONT, "balloonC")
+    if "ui.bingfang.BingFangBalloonC" not in PIECES:
+        slots = "".join(group("p%d" % (i + 1), E(0, 0, 40, 50, c, "o4") + L("M0 50 V140", OUTLINE, 3),
+                              transform=tr(-60 + i * 60, -340 + (i % 2) * 40)) for i, c in enumerate((CORAL, SKY, SUN)))
+        PIECES["ui.bingfang.BingFangBalloonC"] = symbol(
+            "ui.bingfang.BingFangBalloonC", shadow(0, 0, 90) + P("M-70 0 L-50 -120 H50 L70 0 Z", LILAC, "o6") + slots,
+            "ui.bingfang.BingFangBalloonC", comment="The balloon stand: take a balloon `p1`-`p3`, bring it back.")
+    walls = R(2630, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["BingFang"](), transform=tr(2830, 210, 1.4))
+    lamps_use = (use("ui.bingfang.Lamp2", 1300, 110, "lamp1") + use("ui.bingfang.Lamp2", 2300, 110, "lamp2") +
+                 use("ui.bingfang.Lamp3", 3100, 420, "lamp3") + use("ui.bingfang.Lamp3", 3300, 420, "lamp4") +
+                 use("ui.bingfang.Lamp2", 4200, 110, "lamp5") + use("ui.bingfang.Lamp2", 5000, 110, "lamp6"))
+    outside += coin("coin_bingfang", 2950, FRONT + 10)
+    lamps_at = [("lamp1", 1300, 130, 440), ("lamp2", 2300, 130, 440), ("lamp3", 3134, 420, 300),
+                ("lamp4", 3334, 420, 300), ("lamp5", 4200, 130, 440), ("lamp6", 5000, 130, 440)]
+    return lamps_, room(pkg, "BingFangStore", "BingFangDark", 5630, "ward",
+                        ("#F1ECFD", "#DFD6F7", "#E4DEEE", "#CEC5DE", LILAC), walls, window_row([200, 5450]),
+                        lamps_use, content, outside, lamps_at)
+
+
+# ---------------------------------------------------------------- canteen
+
+def canting():
+    pkg = "canting"
+    lamps_ = lamp(pkg, "Lamp1", "chandelier", ORANGE)
+    content = ""
+    # Drawn round the middle of its top's front edge (things stand on y -100 to -60), its feet on y 110.
+    desk_body = (shadow(0, 110, 230) + R(-220, -100, 440, 34, WOOD, 14) + R(-160, -66, 22, 176, DARK_WOOD, 8, "o4") +
+                 R(138, -66, 22, 176, DARK_WOOD, 8, "o4"))
+    if "ui.canting.Desk" not in PIECES:
+        PIECES["ui.canting.Desk"] = symbol("ui.canting.Desk", desk_body, "ui.canting.Desk",
+                                           comment="A canteen table: things stand on its top at y -100.")
+    for i, x in enumerate((1200, 2500, 3600)):
+        content += at("ui.canting.Desk", x, FRONT - 110, "desk%d" % (i + 1))
+        for side in (-1, 1):
+            content += at(plain("ui.canting.Chair", chair(130, ORANGE), "A canteen chair."), x + side * 290, FRONT + 20,
+                          "chair%d%s" % (i + 1, "l" if side < 0 else "r"))
+    top = FRONT - 110 - 100  # the tables' top
+    content += item("ui.canting.TiaoWeiPing1", 2450, top - 30, "tiaoweiping1")
+    content += item("ui.canting.TiaoWeiPing2", 2550, top - 30, "tiaoweiping2")
+    plate = E(0, -8, 70, 16, WHITE) + E(0, -12, 46, 8, "#F2F2F2", "o3")
+    mug = cup()
+    for i, x in enumerate((3480, 3580)):
+        content += (use("ui.canting.PanZi", x, top - 10, "panzi%d" % (i + 1)) if "ui.canting.PanZi" in
+                    fa.LIBRARY.values() else group("panzi%d" % (i + 1), plate, transform=tr(x, top)))
+    for i, x in enumerate((3680, 3740)):
+        content += (use("ui.canting.CoffeeCup", x, top - 30, "cup%d" % (i + 1)) if "ui.canting.CoffeeCup" in
+                    fa.LIBRARY.values() else group("cup%d" % (i + 1), mug, transform=tr(x, top)))
+    tray = R(-90, -14, 180, 14, CORAL, 6, "o4")
+    for i in range(5):
+        content += (use("ui.canting.TuoPan", 600, BACK - 200 - i * 18, "tp%d" % (i + 1)) if "ui.canting.TuoPan" in
+                    fa.LIBRARY.values() else group("tp%d" % (i + 1), tray, transform=tr(600, BACK - 260 - i * 18)))
+    content += at(plain("ui.canting.FoodHolder", cabinet(520, 200, WHITE, 3) + R(-250, -200, 500, 20, STEEL, 8, "o4"),
+                        "The serving counter where the trays stand."), 600, BACK, "foodHolder")
+    sg = cabinet(600, 200, PEACH, 3)
+    for i, ic in enumerate(("apple", "burger", "cake", "juice")):
+        sg += icon(ic, -210 + i * 140, -250, 0.9)
+    sg += R(-300, -360, 600, 160, "url(#flGlass)", 14, "o4", ' opacity="0.35"')
+    content += at(plain("ui.canting.ShuiGuoShiWu", sg, "The fruit-and-food display behind glass."), 1700, BACK,
+                  "shuiGuoShiWu")
+    content += at(plain("ui.canting.WeiBoLuTop", table(300, 220, WHITE), "The stand of the microwave."), 4300, BACK,
+                  "weiBoLuTop")
+    mw = (R(-120, -150, 240, 150, WHITE, 18) + R(-100, -130, 150, 110, SCREEN, 12, "o4") +
+          C(80, -100, 12, CORAL, "o3") + C(80, -60, 12, MINT, "o3") + two_state("door", "", R(-110, -140, 170, 130,
+                                                                                              "#9FD0F0", 12, "o4")))
+    content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: warms what fits in it."), 4300, BACK - 220, "weiBoLu")
+    dm = machine(360, 420, CORAL)
+    for i in range(7):
+        dm += group("ct_cup%d" % (i + 1), cup(WHITE), transform=tr(-150 + i * 50, -80, 0.6))
+    for i in range(3):
+        dm += two_state("switcher%d" % (i + 1), C(0, 0, 16, WHITE, "o4"), C(0, 0, 16, SUN, "o4"),
+                        transform=tr(-80 + i * 80, -230))
+    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: cups `ct_cup1`-`ct_cup7`, taps "
+                                                       "`switcher1`-`switcher3`."), 2950, BACK, "drinkMachine")
+    belt = (shadow(0, 0, 330) + R(-320, -150, 640, 50, OFF, 25) + "".join(C(-290 + i * 58, -125, 16, STEEL, "o3")
+                                                                       for i in range(11)) +
+            R(-300, -100, 30, 100, STEEL, 8, "o4") + R(270, -100, 30, 100, STEEL, 8, "o4"))
+    content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt."), 4800, FRONT, "chuanSongDai")
+    content += at(plain("ui.canting.FridgeBottom", cabinet(260, 260, SKY, 1), "The fridge's lower door."),
+                  300, BACK, "fridgeBottom")
+    content += at(plain("ui.canting.FridgeTopper", R(-130, -220, 260, 220, SKY, 18) + C(100, -110, 10, OUTLINE, None),
+                        "The fridge's upper door."), 300, BACK - 270, "fridgeTopper")
+    content += at(bin_(pkg, ORANGE), 4000, FRONT, "lajitong")
+    content += at(plain("ui.canting.PaperBox", R(-60, -50, 120, 50, WHITE, 12) + E(0, -50, 30, 8, SKY, "o3") +
+                        group("paper", P("M-20 -50 Q0 -90 20 -50 Z", WHITE, "o3")),
+                        "The tissue box: pull a tissue from `paper`."), 1200, top, "paperBox")
+    content += at(plain("ui.canting.ShuiCao", sink(260), "The canteen sink."), 4600, BACK, "shuiCao")
+    walls = (R(2550, 130, 540, 150, "#5B4636", 24) + icon("apple", 2650, 205) + icon("burger", 2790, 205) +
+             icon("milk", 2930, 205) + icon("cake", 3040, 205, 0.8))
+    lamps_use = use("ui.canting.Lamp1", 1800, 100, "lamp1") + use("ui.canting.Lamp1", 3600, 100, "lamp2")
+    outside = coin("coin_canting", 2100, FRONT + 10)
+    return lamps_, room(pkg, "CanTingStore", "CanTingDark", 5075, "canteen",
+                        ("#FFF0DE", "#FFDDBD", "#EAD8C4", "#D8C0A6", ORANGE), walls, window_row([1000, 4400]),
+                        lamps_use, content, outside, [("lamp1", 1800, 140, 460), ("lamp2", 3600, 140, 460)])
+
+
+# ---------------------------------------------------------------- mother-and-baby room
+
+def muyingshi():
+    pkg = "muyingshi"
+    lamps_ = lamp(pkg, "Lamp3", "round", PINK) + lamp(pkg, "Lamp2", "stand", SUN)
+    content, outside = "", ""
+    m1 = plain("ui.muyingshi.Machine1", R(-70, -120, 140, 120, OFF, 16) + two_state(
+        "yiqi", monitor_screen(110, 70), monitor_screen(110, 70) + heart_line(-50, 0, 80, PINK), transform=tr(0, -60)),
+        "The baby monitor: `yiqi` at frame 2 while on.")
+    m2 = "ui.bingfang.Machine2"  # the ward's meter, drawn with the ward
+    for n, x in ((1, 1300), (2, 2300)):
+        content += at(plain("ui.muyingshi.Bed", bed(420, PINK) + group("container", ""),
+                            "The mother-and-baby bed: takes a character or the baby."), x, FRONT, "bed%d" % n)
+    outside += at(m1, 1000, BACK - 380, "m11") + at(m2, 1600, BACK - 200, "m12") + at(m2, 2600, BACK - 200, "m21")
+    for i, c in ((1, "ui.muyingshi.FuShi3"), (2, "ui.muyingshi.WanJu1")):
+        d = R(-80, -70, 160, 70, PINK, 12) + C(0, -35, 8, OUTLINE, None) + two_state(
+            "drawer", "", R(-80, -70, 160, 90, PINK, 12, "o4") + item(c, 0, -30, "thing"))
+        content += at(plain("ui.muyingshi.ChouTi1%d" % i, d, "A drawer; a tap opens it."), 3050 + (i - 1) * 180,
+                      BACK - 200, "chouTi1%d" % i)
+    content += at(plain("ui.muyingshi.ChouTiStand", cabinet(380, 200, WHITE, 2), "The chest of the two drawers."),
+                  3140, BACK, "chouTiStand")
+    content += at(plain("ui.muyingshi.ChuGui3", cabinet(240, 340, SKY, 2), "A tall cupboard."), 3550, BACK, "chuGui3")
+    xy, ysx = shelves(260, 300, MINT, 2)
+    content += at(plain("ui.muyingshi.XiYuYongPin", xy + bottle(PINK, 50) + group(None, bottle(SKY, 40),
+                                                                                  transform=tr(60, 0)),
+                        "The shelf of bath things."), 4100, BACK, "xiYuYongPin")
+    g1, _ = shelves(260, 360, PEACH, 2)
+    content += at(plain("ui.muyingshi.ChuGui1", g1, "A shelf unit."), 300, BACK, "chuGui1")
+    g2, ys2 = shelves(260, 360, LILAC, 2)
+    g2 += "".join(group("book%d" % (i + 1), book([CORAL, SKY, SUN][i]), transform=tr(-60 + i * 40, ys2[0]))
+                  for i in range(3))
+    content += at(plain("ui.muyingshi.ChuGui2", g2, "A shelf unit with books `book1`-`book3`."), 600, BACK, "chuGui2")
+    content += at(plain("ui.muyingshi.BaoGaoJia", R(-70, -160, 140, 160, WOOD, 16) + group(
+        "reporter", paper_sheet(), transform=tr(0, -90, 0.9)), "The report rack with its sheet `reporter`."),
+                  4450, BACK - 280, "baoGaoJia")
+    tub = (shadow(0, 0, 200) + P("M-190 -150 H190 Q180 -10 120 0 H-120 Q-180 -10 -190 -150 Z", WHITE, "o6") +
+           E(0, -150, 190, 26, "#BFE6FA", "o4") + group("dog", C(0, -170, 30, PEACH, "o4") + C(-10, -176, 4, OUTLINE,
+                                                                                               None)) +
+           two_state("shuiLongTou1", L("M-150 -150 V-230 H-120", STEEL, 12), L("M-150 -150 V-230 H-120", STEEL, 12) +
+                     L("M-120 -220 V-160", SKY, 6)) +
+           two_state("shuiLongTou2", L("M150 -150 V-230 H120", STEEL, 12), L("M150 -150 V-230 H120", STEEL, 12) +
+                     L("M120 -220 V-160", SKY, 6)))
+    if "ui.muyingshi.YuGang" not in PIECES:
+        PIECES["ui.muyingshi.YuGang"] = symbol("ui.muyingshi.YuGang", tub, "ui.muyingshi.YuGang", comment=(
+            "The baby bath with the toy dog `dog` and the taps `shuiLongTou1`, `shuiLongTou2`."))
+    content += at("ui.muyingshi.YuGang", 4800, FRONT, "yuGang")
+    content += at(plain("ui.muyingshi.Desk", table(260, 180, WOOD) + group(
+        "xiangKuang", R(-50, -70, 100, 70, SUN, 8, "o4") + R(-40, -62, 80, 54, SKY, 4, None), transform=tr(0, -180)),
+        "A small table with a picture frame."), 1800, BACK, "desk")
+    tent = (shadow(0, 0, 220) + P("M-200 0 L0 -380 L200 0 Z", PINK, "o6") + P("M-60 0 L0 -200 L60 0 Z", "#FFF0F5",
+                                                                              "o4") +
+            group("wanJu", C(0, -60, 30, SUN, "o4") + C(0, -110, 22, SUN, "o4") + C(-8, -114, 4, OUTLINE, None)))
+    content += at(plain("ui.muyingshi.ZhangPeng", tent, "A play tent with the clown toy `wanJu`."), 5500, FRONT,
+                  "zhangPeng")
+    content += at(plain("ui.muyingshi.XiaoDengZi", table(120, 90, SUN), "A little stool."), 2700, FRONT, "xiaoDengZi")
+    cot = (shadow(0, 0, 160) + R(-150, -180, 300, 140, WOOD, 16, "o6", ' fill-opacity="0.25"') +
+           "".join(L("M%d -180 V-40" % x, WOOD, 6) for x in range(-130, 150, 40)) + R(-160, -40, 320, 30, WOOD, 12) +
+           R(-150, -10, 20, 10, DARK_WOOD, 4, None) + R(130, -10, 20, 10, DARK_WOOD, 4, None))
+    content += at(plain("ui.muyingshi.LittleBabyCar", cot, "The baby's cot."), 3800, FRONT, "littleBabyCar")
+    pram = (shadow(0, 0, 140) + P("M-120 -100 Q-120 -240 0 -240 V-100 Z", SKY, "o6") + R(-130, -110, 240, 70, SKY, 30) +
+            C(-80, -20, 24, OFF, "o4") + C(60, -20, 24, OFF, "o4") + L("M110 -100 L170 -200", OUTLINE, 8))
+    content += at(plain("ui.muyingshi.YingErChe", pram, "The pram."), 4300, FRONT, "yingErChe")
+    bench = chair(300, PINK) + R(-150, -240, 300, 40, PINK, 16)
+    content += at(plain("ui.muyingshi.EYuChair", bench, "A bench for the mothers."), 2000, FRONT, "eYuChair")
+    wm = (shadow(0, 0, 70) + R(-60, -280, 120, 280, WHITE, 20) + R(-50, -420, 100, 140, "url(#flGlass)", 30) +
+          C(-20, -240, 10, CORAL, "o3") + C(20, -240, 10, SKY, "o3"))
+    content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine."), 5100, BACK, "waterMachine")
+    shower = (L("M0 0 V-520 H80", STEEL, 10) + E(80, -500, 50, 16, STEEL) +
+              two_state("water", "", "".join(L("M%d -480 V-300" % x, SKY, 4) for x in (50, 80, 110))))
+    content += at(plain("ui.muyingshi.YuLianC", shower, "The shower over the bath; a tap runs it."), 4580, FRONT - 150,
+                  "yuLianC")
+    curtain = two_state("curtain", R(-160, -560, 320, 500, PINK, 20, "o4") + "".join(L("M%d -560 V-60" % x, WHITE, 3)
+                                                                             for x in range(-120, 160, 60)),
+                        R(-180, -560, 60, 500, PINK, 20, "o4"))
+    content += at(plain("ui.muyingshi.ChuangLian", L("M-200 -570 H200", STEEL, 10) + curtain,
+                        "The curtain at the window; a tap draws it."), 900, BACK, "chuangLian")
+    content += at(bin_(pkg, PINK), 5800, FRONT, "lajitong")
+    walls = R(2764, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["MuYingShi"](), transform=tr(2964, 210, 1.4))
+    lamps_use = ("".join(use("ui.muyingshi.Lamp3", x, 110, "lamp%d" % (i + 1)) for i, x in
+                         enumerate((700, 1800, 3400, 4700))) + use("ui.muyingshi.Lamp2", 5950, BACK, "lamp5"))
+    outside += coin("coin_muyingshi", 2950, FRONT + 10)
+    lamps_at = [("lamp%d" % (i + 1), x, 130, 440) for i, x in enumerate((700, 1800, 3400, 4700))]
+    lamps_at.append(("lamp5", 5950, BACK - 290, 360))
+    return lamps_, room(pkg, "MuYingShi", "MuYingShiDark", 6025, "mother-and-baby room",
+                        ("#FFEEF4", "#FFD9E6", "#EEDFE5", "#DEC8D1", PINK), walls, window_row([900, 3900]),
+                        lamps_use, content, outside, lamps_at)
+
+
+# ---------------------------------------------------------------- files
+
+def main():
+    fa.LIBRARY.update(fa.library_classes())
+    for pkg, make, what in (("menzhen", menzhen, "The outpatient clinic"), ("yake", yake, "The eye and dental clinic"),
+                            ("shoushushi", shoushushi, "The operating room"), ("bingfang", bingfang, "The ward"),
+                            ("canting", canting, "The canteen"), ("muyingshi", muyingshi, "The mother-and-baby room")):
+        PIECES.clear()
+        lamps_, body = make()
+        pieces = "".join(PIECES.values())
+        fa.svg_file("ui/%s/room.svg" % pkg, "%s with its night layer, lamps, furniture and machines." % what,
+                    lamps_ + pieces + body)
+
+
+if __name__ == "__main__":
+    main()
