@@ -232,6 +232,11 @@ def item(cls, x, y, name, s=None):
     return use(cls, x, y, name, s) if cls in fa.LIBRARY.values() else ""
 
 
+def items_on(classes, x0, dx, surface, lift=45):
+    """Items of the catalogue standing in a row on a surface at y `surface` (they are drawn round their centres)."""
+    return "".join(item(cls, x0 + i * dx, surface - lift, name) for i, (cls, name) in enumerate(classes))
+
+
 def coin(name, x, y):
     return use("floors.Coin", x, y, name)
 
@@ -309,10 +314,10 @@ def yake():
             group("pencil", R(-4, -80, 8, 80, SUN, 4, "o3"), transform=tr(120, -60)) +
             group("note", paper_sheet(), transform=tr(200, -60, 0.7)))
     content += at(plain("ui.yake.YanKeArea", area, "The eye-test corner: the chart `tuan` (4 frames), `pencil` and "
-                                                   "`note`."), 900, BACK - 60, "yanke")
+                                                   "`note`."), 1000, BACK - 60, "yanke")
     content += at(plain("ui.yake.Chair", chair(200, MINT) + R(-100, -150, 200, 40, MINT, 16) +
                         group("container", ""), "The eye-examination chair: a character sits at (0, 56)."),
-                  1400, FRONT, "chair")
+                  1480, FRONT, "chair")
     tang = (shadow(0, 0, 180) + R(-30, -120, 60, 120, STEEL, 10) + R(-170, -170, 340, 50, CORAL, 24) +
             R(120, -330, 50, 190, CORAL, 20) + P("M-170 -170 L-240 -120 L-220 -100 L-150 -140 Z", CORAL, "o4") +
             L("M150 -330 Q120 -420 40 -430", STEEL, 8) + C(40, -430, 36, SUN, "o4"))
@@ -328,11 +333,12 @@ def yake():
             "door", R(-120, -280, 240, 240, WHITE, 12, "o4"), R(-170, -280, 50, 240, WHITE, 10, "o4"))
         content += at(plain("ui.yake.ChuGui%d" % i, g, "A cabinet whose `door` opens on a tap (\"FX_DOOR\")."),
                       x, BACK, "chuGui%d" % i)
-    gg, ys = shelves(300, 360, SKY, 2)
+    gg, ys = shelves(440, 360, SKY, 2)
     content += at(plain("ui.yake.GlassGui", gg + "".join(
-        use("ui.yake.Glass%d" % (i + 1), -100 + i * 50, ys[i // 3], "glass%d" % (i + 1))
+        use("ui.yake.Glass%d" % (i + 1), (-135 + (i % 3) * 135) if i < 3 else (-70 + (i - 3) * 140),
+            ys[i // 3] - 24, "glass%d" % (i + 1))
         for i in range(5) if "ui.yake.Glass%d" % (i + 1) in fa.LIBRARY.values()), "The shelf of glasses."),
-                  300, BACK, "glassGui")
+                  260, BACK, "glassGui")
     yg, ysg = shelves(300, 360, WHITE, 2)
     content += at(plain("ui.yake.YaGui", yg + C(0, -250, 40, WHITE, "o4") + group(None, DOOR_SIGNS["YaKe"](),
                                                                                    transform=tr(0, -250, 0.7)),
@@ -340,14 +346,14 @@ def yake():
     top = (cabinet(240, 200, MINT, 2) + group("pointer", "", transform=tr(-60, -210)) +
            group("occluder", "", transform=tr(60, -210)))
     content += at(plain("ui.yake.XiaoGuiTop", top, "A low cupboard holding the eye pointer and occluder."),
-                  620, BACK + 60, "xiaoGuiTop")
+                  540, BACK + 60, "xiaoGuiTop")
     content += at(plain("ui.yake.ShuiCao", sink(220), "The dentist's rinsing sink."), 2950, BACK, "shuiCao")
     arm = (R(-20, -40, 40, 40, STEEL, 8) + L("M0 -40 L40 -160 L-20 -260", STEEL, 16) + C(40, -160, 14, OFF, "o4") +
            C(-20, -260, 20, SUN, "o4"))
     for i, x in ((1, 3850), (2, 4700)):
         content += at(plain("ui.yake.JiXieBi%d" % i, arm, "A jointed arm with a light."), x, BACK - 300, "jiXieBi%d" % i)
-    content += item("ui.yake.ShiLiBiaoGun", 560, BACK - 150, "shiLiBiaoGun")
-    content += item("ui.yake.ShiLiZheYan", 680, BACK - 150, "shiLiZheYan")
+    content += item("ui.yake.ShiLiBiaoGun", 480, BACK - 150, "shiLiBiaoGun")
+    content += item("ui.yake.ShiLiZheYan", 600, BACK - 150, "shiLiZheYan")
     walls = (R(2300, 140, 430, 150, WHITE, 30) + group(None, DOOR_SIGNS["YaKe"](), transform=tr(2515, 215, 1.3)))
     outside = coin("coin_yake", 5150, BACK + 40)
     return "", room(pkg, "YaKeStore", "YaKeDark", 5300, "eye and dental clinic",
@@ -396,11 +402,13 @@ def shoushushi():
                   300, BACK, "bookStore")
     content += at(plain("ui.shoushushi.ObjDesk", table(360, 200, WHITE), "A side table for things."), 4250, FRONT,
                   "objDesk")
+    content += items_on([("ui.shoushushi.Hat1", "hat1"), ("ui.shoushushi.Hat2", "hat2"),
+                         ("ui.shoushushi.ShaoBei1", "shaoBei1")], 210, 90, BACK + ys[1], 30)
     content += at(plain("ui.shoushushi.ToolBox", cabinet(220, 160, CORAL, 1) + R(-60, -180, 120, 20, STEEL, 8, "o4"),
                         "A tool box."), 4600, BACK, "toolBox")
     sg = (R(-110, -80, 220, 80, WOOD, 14) + "".join(C(-70 + i * 45, -80, 12, OFF, "o3") for i in range(4)) +
           item("ui.shoushushi.ShiGuan1", -50, -80, "shiGuan1") + item("ui.shoushushi.ShiGuan2", 20, -80, "shiGuan2"))
-    content += at(plain("ui.shoushushi.ShiGuanJia", sg, "A test-tube rack."), 4250, FRONT - 200, "shiGuanJia")
+    content += at(plain("ui.shoushushi.ShiGuanJia", sg, "A test-tube rack."), 4160, FRONT - 200, "shiGuanJia")
     sp = (R(-120, -40, 240, 40, STEEL, 12) + P("M-30 -40 L-20 -120 H20 L30 -40 Z", CORAL, "o4") +
           group("smoke", "", transform=tr(0, -140)) + item("ui.shoushushi.ShaoPing", -80, -40, "shaoping1") +
           item("ui.shoushushi.ShaoPing", 80, -40, "shaoping2"))
@@ -422,7 +430,7 @@ def shoushushi():
     mic = (shadow(0, 0, 80) + R(-70, -30, 140, 30, OFF, 10) + L("M40 -30 V-200 L-10 -260", OFF, 22) +
            R(-30, -300, 40, 90, STEEL, 10, "o4") + R(-40, -120, 80, 14, SUN, 6, "o3"))
     content += at(plain("ui.shoushushi.XianWeiJing", mic, "The microscope: a tap starts the germ game."),
-                  4300, FRONT - 230, "xianWeiJing")
+                  4340, FRONT - 200, "xianWeiJing")
     walls = (R(2650, 140, 700, 110, WHITE, 30) + cross(3000, 195, 34))
     lamps_ = use("ui.menzhen.Lamp1", 1900, 110, "lamp1")
     outside = coin("coin_shoushushi", 5900, FRONT + 10)
@@ -467,7 +475,7 @@ def bingfang():
     for i, x in enumerate(xs):
         n = i + 1
         foods = "".join(item(f, -40 + j * 70, -12, "food%d" % (j + 1)) for j, f in enumerate(FOODS[i]))
-        b = bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", R(-80, -12, 160, 12, WOOD, 6, "o4") + foods,
+        b = bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", R(60, 0, 14, 110, STEEL, 6, "o4") + R(-80, -12, 160, 12, WOOD, 6, "o4") + foods,
                                                         transform=tr(0, -260)) + group("container", "")
         content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: its `desk` tray holds two foods; its monitors "
                                                         "are m%d1 and m%d2." % (n, n, n)), x, FRONT, "bed%d" % n)
@@ -493,7 +501,12 @@ def bingfang():
         content += at(plain(cls, d, "A drawer under a bed; a tap opens it."), bx - 120 + row * 240, FRONT + 10,
                       "chouTi%d%d" % (i // 2 + 1, row + 1))
     ts, ys = shelves(260, 340, PINK, 2)
-    content += at(plain("ui.bingfang.ToySet", ts, "A two-tier toy shelf."), 2700, BACK, "toySet")
+    content += at(plain("ui.bingfang.ToySet", ts, "A two-tier shelf."), 2700, BACK, "toySet")
+    content += items_on([("ui.bingfang.YaoPing", "yaoPing"), ("ui.bingfang.YaoPing2", "yaoPing2"),
+                         ("ui.bingfang.YaoPing3", "yaoPing3"), ("ui.bingfang.YaoPing4", "yaoPing4")], 2610, 60,
+                        BACK + ys[0], 50)
+    content += items_on([("ui.bingfang.CupCake1", "cupCake1"), ("ui.bingfang.CaoMei", "caoMei"),
+                         ("ui.bingfang.PuTao", "puTao"), ("ui.bingfang.Cake3", "cake3")], 2610, 60, BACK + ys[1], 40)
     content += at("ui.bingfang.BingFangBalloonC", 5250, FRONT, "balloonC")
     if "ui.bingfang.BingFangBalloonC" not in PIECES:
         slots = "".join(group("p%d" % (i + 1), E(0, 0, 40, 50, c, "o4") + L("M0 50 V140", OUTLINE, 3),
@@ -531,6 +544,10 @@ def canting():
             content += at(plain("ui.canting.Chair", chair(130, ORANGE), "A canteen chair."), x + side * 290, FRONT + 20,
                           "chair%d%s" % (i + 1, "l" if side < 0 else "r"))
     top = FRONT - 110 - 100  # the tables' top
+    content += items_on([("ui.canting.Apple", "apple"), ("ui.canting.Beaf", "beaf"), ("ui.canting.ChaShao", "chaShao"),
+                         ("ui.canting.Hotdog3", "hotdog")], 1080, 80, top)
+    content += items_on([("ui.canting.ZhaXia", "zhaXia"), ("ui.canting.ZhaYu", "zhaYu"),
+                         ("ui.canting.ZhuShi1", "zhuShi1"), ("ui.canting.ZhuShi2", "zhuShi2")], 480, 90, BACK - 200)
     content += item("ui.canting.TiaoWeiPing1", 2450, top - 30, "tiaoweiping1")
     content += item("ui.canting.TiaoWeiPing2", 2550, top - 30, "tiaoweiping2")
     plate = E(0, -8, 70, 16, WHITE) + E(0, -12, 46, 8, "#F2F2F2", "o3")
@@ -638,12 +655,13 @@ def muyingshi():
     content += at(plain("ui.muyingshi.Desk", table(260, 180, WOOD) + group(
         "xiangKuang", R(-50, -70, 100, 70, SUN, 8, "o4") + R(-40, -62, 80, 54, SKY, 4, None), transform=tr(0, -180)),
         "A small table with a picture frame."), 1800, BACK, "desk")
+    content += item("ui.muyingshi.NaiPing", 1880, BACK - 180 - 50, "naiPing")
     tent = (shadow(0, 0, 220) + P("M-200 0 L0 -380 L200 0 Z", PINK, "o6") + P("M-60 0 L0 -200 L60 0 Z", "#FFF0F5",
                                                                               "o4") +
             group("wanJu", C(0, -60, 30, SUN, "o4") + C(0, -110, 22, SUN, "o4") + C(-8, -114, 4, OUTLINE, None)))
     content += at(plain("ui.muyingshi.ZhangPeng", tent, "A play tent with the clown toy `wanJu`."), 5500, FRONT,
                   "zhangPeng")
-    content += at(plain("ui.muyingshi.XiaoDengZi", table(120, 90, SUN), "A little stool."), 2700, FRONT, "xiaoDengZi")
+    content += at(plain("ui.muyingshi.XiaoDengZi", table(120, 90, SUN), "A little stool."), 1680, FRONT, "xiaoDengZi")
     cot = (shadow(0, 0, 160) + R(-150, -180, 300, 140, WOOD, 16, "o6", ' fill-opacity="0.25"') +
            "".join(L("M%d -180 V-40" % x, WOOD, 6) for x in range(-130, 150, 40)) + R(-160, -40, 320, 30, WOOD, 12) +
            R(-150, -10, 20, 10, DARK_WOOD, 4, None) + R(130, -10, 20, 10, DARK_WOOD, 4, None))
@@ -652,7 +670,7 @@ def muyingshi():
             C(-80, -20, 24, OFF, "o4") + C(60, -20, 24, OFF, "o4") + L("M110 -100 L170 -200", OUTLINE, 8))
     content += at(plain("ui.muyingshi.YingErChe", pram, "The pram."), 4300, FRONT, "yingErChe")
     bench = chair(300, PINK) + R(-150, -240, 300, 40, PINK, 16)
-    content += at(plain("ui.muyingshi.EYuChair", bench, "A bench for the mothers."), 2000, FRONT, "eYuChair")
+    content += at(plain("ui.muyingshi.EYuChair", bench, "A bench for the mothers."), 2760, FRONT, "eYuChair")
     wm = (shadow(0, 0, 70) + R(-60, -280, 120, 280, WHITE, 20) + R(-50, -420, 100, 140, "url(#flGlass)", 30) +
           C(-20, -240, 10, CORAL, "o3") + C(20, -240, 10, SKY, "o3"))
     content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine."), 5100, BACK, "waterMachine")
