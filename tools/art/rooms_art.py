@@ -625,8 +625,7 @@ def muyingshi():
             "drawer", "", R(-80, -70, 160, 90, PINK, 12, "o4") + item(c, 0, -30, "thing"))
         content += at(plain("ui.muyingshi.ChouTi1%d" % i, d, "A drawer; a tap opens it."), 3050 + (i - 1) * 180,
                       BACK - 200, "chouTi1%d" % i)
-    content += at(plain("ui.muyingshi.ChouTiStand", cabinet(380, 200, WHITE, 2), "The chest of the two drawers."),
-                  3140, BACK, "chouTiStand")
+    content += group(None, cabinet(380, 200, WHITE, 2), transform=tr(3140, BACK))  # the chest under the drawers
     content += at(plain("ui.muyingshi.ChuGui3", cabinet(240, 340, SKY, 2), "A tall cupboard."), 3550, BACK, "chuGui3")
     xy, ysx = shelves(260, 300, MINT, 2)
     content += at(plain("ui.muyingshi.XiYuYongPin", xy + bottle(PINK, 50) + group(None, bottle(SKY, 40),

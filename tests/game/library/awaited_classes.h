@@ -54,7 +54,7 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.canting.ShuiGuoShiWu", "ui.canting.WeiBoLu", "ui.canting.WeiBoLuTop",
         // Mother-and-baby room.
         "ui.muyingshi.BaoGaoJia", "ui.muyingshi.Bed", "ui.muyingshi.ChouTi11", "ui.muyingshi.ChouTi12",
-        "ui.muyingshi.ChouTiStand", "ui.muyingshi.ChuGui1", "ui.muyingshi.ChuGui2", "ui.muyingshi.ChuGui3",
+        "ui.muyingshi.ChuGui1", "ui.muyingshi.ChuGui2", "ui.muyingshi.ChuGui3",
         "ui.muyingshi.ChuangLian", "ui.muyingshi.Desk", "ui.muyingshi.EYuChair", "ui.muyingshi.LittleBabyCar",
         "ui.muyingshi.Machine1", "ui.muyingshi.WaterMachine", "ui.muyingshi.XiYuYongPin", "ui.muyingshi.XiaoDengZi",
         "ui.muyingshi.YingErChe", "ui.muyingshi.YuLianC", "ui.muyingshi.ZhangPeng",

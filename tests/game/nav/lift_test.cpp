@@ -133,6 +133,15 @@ TEST_F(LiftTest, FromTheFirstToTheFourthFloorAndBack) {
     EXPECT_EQ(ZhiTi::current(), ZhiTi::instance(1));
 }
 
+TEST_F(LiftTest, ATapOnAButtonChoosesItsFloor) {
+    auto button = panel(1).getChildByName("f3");
+    ASSERT_TRUE(button);
+    rt::Point at = button->localToGlobal({0, 0});
+    input.tap(at.x, at.y);
+    EXPECT_EQ(panel(1).chosen(), 3);
+    EXPECT_THAT(logLines(), testing::ElementsAre("[LOG]电梯3"));
+}
+
 TEST_F(LiftTest, AfterARideToTheThirdFloorFloorsTwoToFourAreAttached) {
     rideTo(3);
     EXPECT_EQ(vos[0]->view()->parent(), nullptr);
