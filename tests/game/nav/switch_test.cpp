@@ -100,6 +100,7 @@ protected:
     rt::DisplayObjectContainer& storeLayer() override { return *store_; }
     rt::DisplayObjectContainer& storeDarkLayer() override { return *storeDark_; }
     rt::DisplayObject& fadeLayer() override { return *fade_; }
+    void storeShown(const ui::stores::StoreInfo* room) override { shown.push_back(room ? room->name : "hall"); }
 
     InteractiveObj& person(int n) { return *records_.people[static_cast<std::size_t>(n - 1)]; }
     rt::DisplayObjectContainer* roomContainer() {
@@ -125,6 +126,7 @@ protected:
     int floor = 1;
     int panelStops = 0, releases = 0;
     bool backShown = false;
+    std::vector<std::string> shown;
 };
 
 TEST_F(SwitchTest, ACharacterThroughTheDoorStandsAtTheEntryPointOfTheRoom) {
@@ -173,6 +175,7 @@ TEST_F(SwitchTest, EachPlaceKeepsItsOwnRecordAndTheRoomIsBuiltOnce) {
     EXPECT_EQ(person(2).parent(), hall.get()) << "the hall's record";
     EXPECT_EQ(person(3).parent(), row.get());
     EXPECT_THAT(logLines(), testing::ElementsAre("[LOG]停止计时事件病房计时", "[LOG]病房退出", "[LOG]开始计时事件二层计时"));
+    EXPECT_THAT(shown, testing::ElementsAre("病房", "hall"));
 
     sw.enterStore("BingFang");
     finish();

@@ -91,6 +91,7 @@ void StoreSwitch::onDarkShow(const std::string& key) {
         createStore(key);
         if (curStore_) showEntered(key);
     }
+    host_.storeShown(curInfo());
     personInDoors_.clear();
     fadeTo(0, PAUSE_SECONDS, [this] { host_.fadeLayer().setVisible(false); });
 }

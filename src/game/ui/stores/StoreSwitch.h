@@ -55,6 +55,9 @@ public:
     virtual rt::DisplayObjectContainer& storeLayer() = 0;
     virtual rt::DisplayObjectContainer& storeDarkLayer() = 0;
     virtual rt::DisplayObject& fadeLayer() = 0;
+    // The place shown changed at the midpoint: the room's record (its view, night layer and minX), or null for
+    // the hall. The camera follows it.
+    virtual void storeShown(const StoreInfo* /*room*/) {}
 };
 
 class StoreSwitch {
