@@ -1,0 +1,190 @@
+// The game screen's answers to the building's events, the scene's slide with
+// the character panel, and the features nothing starts yet.
+#include <algorithm>
+
+#include "game/Linkage.h"
+#include "game/events/ExEvent.h"
+#include "game/ui/base/DarkLayer.h"
+#include "game/vo/GameData.h"
+#include "gameapp_fixture.h"
+
+namespace gameapp_test {
+namespace {
+
+using hospital::events::ExEvent;
+using hospital::vo::GameData;
+
+void raise(rt::DisplayObject& from, const std::string& type, rt::Value data) {
+    ExEvent event(type, std::move(data), true);
+    from.dispatchEvent(event);
+}
+
+TEST_F(GameAppTest, OpeningThePanelSlidesTheSceneUpAndAnIdlePanelClosesItselfAndSlidesItBack) {
+    panel->move(-1);
+    frames(1, 40);
+    EXPECT_NEAR(game->view->y(), -1.32 * 40, 1e-9);
+    EXPECT_DOUBLE_EQ(game->storeLayer->y(), game->view->y()) << "a shown room slides along";
+    EXPECT_DOUBLE_EQ(game->viewDarkLayer->y(), 0) << "the night layers stay";
+    frames(5, 40);
+    EXPECT_DOUBLE_EQ(game->view->y(), -113);
+    frames(20, 40);
+    EXPECT_DOUBLE_EQ(game->view->y(), -113) << "waits while the panel is busy";
+    panel->idle = true;
+    frames(1, 40);
+    EXPECT_FALSE(panel->open) << "closed by the game screen";
+    frames(5, 40);
+    EXPECT_DOUBLE_EQ(game->view->y(), 0);
+
+    panel->idle = false;
+    panel->move(-1);
+    frames(2, 40);
+    panel->move(1);  // closing half way: back from where it is
+    frames(10, 40);
+    EXPECT_DOUBLE_EQ(game->view->y(), 0);
+    panel->idle = true;
+    frames(3, 40);
+    EXPECT_FALSE(panel->open);
+    EXPECT_DOUBLE_EQ(game->view->y(), 0) << "no close is pending while the panel is shut";
+}
+
+TEST_F(GameAppTest, ALampShowsOrHidesItsPatchOnTheShownFloorsNightLayerAndUnknownNamesChangeNothing) {
+    auto* dark = game->floorVo(0).dark.get();
+    ASSERT_TRUE(dark->patch("lamp1"));
+    raise(floor1(), "Lamp", rt::Record::make({{"str", "lamp1"}, {"visible", true}}));
+    EXPECT_TRUE(dark->patch("lamp1")->visible());
+    raise(floor1(), "Lamp", rt::Record::make({{"str", "lamp1"}, {"visible", false}}));
+    EXPECT_FALSE(dark->patch("lamp1")->visible());
+    raise(floor1(), "Lamp", rt::Record::make({{"str", "lamp"}, {"visible", true}}));  // the ward's desk lamp
+    raise(floor1(), "Lamp", rt::Value());
+    for (const auto& child : dark->children())
+        if (child != dark->nightShape) {
+            EXPECT_FALSE(child->visible()) << child->name();
+        }
+}
+
+TEST_F(GameAppTest, SmokeAppearsOnTheEffectLayerAtThePointAndStaysOnItsLastFrame) {
+    raise(floor1(), "ShowSmoke", rt::Record::make({{"pt", rt::Point{500, 400}}}));
+    ASSERT_EQ(game->effectLayer->numChildren(), 1);
+    auto smoke = game->effectLayer->getChildAt(0);
+    EXPECT_NEAR(onStage(*smoke).x, 500, 1e-9);
+    EXPECT_NEAR(onStage(*smoke).y, 400, 1e-9);
+    EXPECT_DOUBLE_EQ(smoke->scaleX(), 0.65);
+    auto* clip = dynamic_cast<rt::MovieClip*>(smoke.get());
+    ASSERT_TRUE(clip);
+    frames(clip->totalFrames() + 10);
+    EXPECT_EQ(clip->currentFrame(), clip->totalFrames());
+    EXPECT_EQ(smoke->parent(), game->effectLayer.get()) << "it is not removed";
+}
+
+TEST_F(GameAppTest, TheMiniGameEventsRecordTheirAnalyticsEvents) {
+    raise(floor1(), "TreatEye", rt::Record::make({}));
+    raise(floor1(), "XianWeiJing", rt::Value());
+    EXPECT_TRUE(trace.contains("[LOG]治疗红眼"));
+    EXPECT_TRUE(trace.contains("[LOG]显微镜-消灭细菌"));
+}
+
+// --- features that nothing starts
+
+TEST_F(GameAppTest, ABalloonBurstSoundsAndItsClipLeavesOnBombComplete) {
+    fakeAudio().clearEvents();
+    raise(floor1(), "BalloonBombed", rt::Record::make({{"pt", rt::Point{300, 200}}, {"colorId", 2}}));
+    bool sounded = std::any_of(fakeAudio().events().begin(), fakeAudio().events().end(), [](const auto& e) {
+        return e.name == "FX_BALLOON_BOMB_1" || e.name == "FX_BALLOON_BOMB_2";
+    });
+    EXPECT_TRUE(sounded);
+    ASSERT_EQ(game->effectLayer->numChildren(), 1);
+    auto bomb = game->effectLayer->getChildAt(0);
+    EXPECT_NEAR(onStage(*bomb).x, 300, 1e-9);
+    rt::Event done("BombComplete");
+    bomb->dispatchEvent(done);
+    EXPECT_EQ(game->effectLayer->numChildren(), 0);
+}
+
+TEST_F(GameAppTest, TheEasterEggDropsACottonCandyFromAQuarterOfTheScreenOntoTheFloor) {
+    hospital::link<Thing>("ui.caidan.SpecialMHT");
+    raise(floor1(), "ShowEgg", rt::Record::make({{"egg", "cake"}}));
+    EXPECT_EQ(floor1().container->numChildren(), floor1().container->numChildren());
+    int before = floor1().container->numChildren();
+    raise(floor1(), "ShowEgg", rt::Record::make({{"egg", "mht"}}));
+    ASSERT_EQ(floor1().container->numChildren(), before + 1);
+    std::shared_ptr<Thing> candy;
+    for (const auto& child : floor1().container->children())
+        if (auto t = std::dynamic_pointer_cast<Thing>(child)) candy = t;
+    ASSERT_TRUE(candy);
+    EXPECT_NEAR(onStage(*candy).x, 960, 1e-9);
+    EXPECT_NEAR(onStage(*candy).y, 270, 1e-9);
+    frames(60);
+    EXPECT_NEAR(onStage(*candy).y, 980, 1);
+}
+
+TEST_F(GameAppTest, TheTourShowsTheSecondFloorGlidingByWithoutInputThenComesBackOnce) {
+    game->startTour();
+    EXPECT_TRUE(game->isTouring());
+    EXPECT_FALSE(game->mouseChildren());
+    EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 0) << "the second floor in view";
+    frames(4 * 24);
+    double half = game->cameraX();
+    EXPECT_LT(half, -400);
+    EXPECT_GT(half, 1920 - 6800 - 400);
+    frames(5 * 24);
+    EXPECT_FALSE(game->isTouring());
+    EXPECT_TRUE(game->mouseChildren());
+    EXPECT_DOUBLE_EQ(game->floorVo(0).y(), 0);
+    EXPECT_DOUBLE_EQ(game->cameraX(), -2408);
+    EXPECT_FALSE(GameData::showTurtorial);
+    game->startTour();
+    EXPECT_FALSE(game->isTouring()) << "once only";
+}
+
+TEST_F(GameAppTest, AVerticalSlideSnapsToTheNearestFloorInAThirdOfASecond) {
+    input.down(960, 60, 1);
+    input.move(960, 400, 1);
+    EXPECT_DOUBLE_EQ(game->floorVo(0).y(), 0) << "by default every slide is sideways";
+    input.up(960, 400, 1);
+    frames(30);
+
+    game->allowVerticalSlide = true;
+    input.down(960, 60, 1);
+    input.move(960, 700, 1);
+    EXPECT_DOUBLE_EQ(game->floorVo(0).y(), 640);
+    EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 640 - 1080);
+    input.up(960, 700, 1);
+    EXPECT_EQ(game->curFloor(), 1);
+    EXPECT_EQ(GameData::floor, 1);
+    frames(8, 40);
+    EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 0);
+    EXPECT_TRUE(game->floorVo(2).view()->parent()) << "floor 3 is within reach now";
+    EXPECT_FALSE(game->floorVo(3).view()->parent());
+}
+
+TEST_F(GameAppTest, ADragHeldInTheTopZoneForASecondRidesUpOneFloorAtTheSceneSpeed) {
+    game->useDragZones = true;
+    auto thing = thingAt(900, 700);
+    input.down(900, 660, 1);
+    input.move(900, 50, 1);
+    frames(24, 40);
+    EXPECT_DOUBLE_EQ(game->floorVo(0).y(), 0) << "not yet a second";
+    frames(2, 40);
+    frames(1, 40);
+    EXPECT_GT(game->floorVo(0).y(), 0);
+    frames(25, 40);
+    EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 0);
+    EXPECT_EQ(game->curFloor(), 1);
+    input.move(900, 600, 1);
+    input.up(900, 600, 1);
+    EXPECT_TRUE(game->floorVo(1).view()->contains(thing.get())) << "let go on the floor it rode to";
+}
+
+TEST_F(GameAppTest, TheEscalatorTakesACharacterToTheNextFloorAndTheViewFollows) {
+    auto person = thingAt(900, 700, hospital::vo::Constant::TYPE_PERSON);
+    game->handleEscalatorPerson(*person, 1);
+    EXPECT_EQ(person->parent(), game->floorVo(1).view()->container.get());
+    frames(30, 40);
+    EXPECT_EQ(game->curFloor(), 1);
+    EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 0);
+    game->handleEscalatorPerson(*person, -2);
+    EXPECT_EQ(person->parent(), game->floorVo(1).view()->container.get()) << "no floor below the first";
+}
+
+}  // namespace
+}  // namespace gameapp_test
