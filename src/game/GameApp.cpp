@@ -14,6 +14,7 @@
 #include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DropTarget.h"
+#include "game/ui/base/FoodItem.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
@@ -454,9 +455,11 @@ void GameApp::onDragMove(rt::Event& event) {
 }
 
 bool GameApp::eatenOnMove(const TouchedPointItemPtr& record) {
-    // Food eaten from the finger comes with the food kinds.
-    (void)record;
-    return false;
+    auto* food = dynamic_cast<ui::base::FoodItem*>(record->view.get());
+    if (!food || !food->isEated()) return false;
+    leaveDrag(record);
+    food->doEatAndReborn();
+    return true;
 }
 
 void GameApp::leaveDrag(const TouchedPointItemPtr& record) {

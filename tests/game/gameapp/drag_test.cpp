@@ -1,7 +1,10 @@
 // The drag routing: into the drag layer raised above the finger, following
 // its own finger, released to the panel or the place, hand-backs, and every
 // drag ended at once.
+#include <algorithm>
+
 #include "game/events/DragEvent.h"
+#include "game/ui/base/FoodItem.h"
 #include "game/vo/Constant.h"
 #include "gameapp_fixture.h"
 
@@ -134,6 +137,46 @@ TEST_F(GameAppTest, ACharacterLetGoOverTheOpenPanelGoesIntoItAndOverTheClosedOne
     input.down(1300, 650, 1);
     input.up(1300, 650, 1);
     EXPECT_TRUE(floor1().contains(other.get())) << "the closed panel takes nobody";
+}
+
+// Food that a mouth takes on the second move of its drag, as a character next to it would.
+class Snack : public hospital::ui::base::FoodItem {
+public:
+    Snack() {
+        areaRect = rt::Rect{-30, -60, 60, 60};
+        graphics().beginFill(0xff9f43);
+        graphics().drawRect(-30, -60, 60, 60);
+    }
+    void doAction(const rt::RecordPtr& action) override {
+        FoodItem::doAction(action);
+        std::string kind = action ? action->string("type") : "";
+        seen.push_back(kind);
+        if (kind == "DragMove" && ++moves == 2) doEat();
+    }
+    int moves = 0;
+    std::vector<std::string> seen;
+};
+
+TEST_F(GameAppTest, FoodEatenWhileDraggedLeavesTheDragAtOnceAndGoesBackWhereItWasPickedUp) {
+    auto snack = std::make_shared<Snack>();
+    rt::Point home = floor1().container->globalToLocal({800, 900});
+    snack->setPosition(home.x, home.y);
+    floor1().container->addChild(snack);
+    input.down(800, 870, 1);
+    input.move(850, 800, 1);
+    ASSERT_EQ(game->dragedArr().size(), 1u);
+    input.move(900, 700, 1);
+    EXPECT_TRUE(game->dragedArr().empty()) << "eaten on this move";
+    EXPECT_EQ(snack->parent(), floor1().container.get()) << "back at its birthplace";
+    EXPECT_FALSE(snack->visible()) << "hidden until it drops in again";
+    input.move(950, 650, 1);
+    input.up(950, 650, 1);
+    EXPECT_EQ(std::count(snack->seen.begin(), snack->seen.end(), "DragStop"), 0) << "lifting the finger does nothing";
+    EXPECT_EQ(std::count(snack->seen.begin(), snack->seen.end(), "Handled"), 0);
+    frames(40);
+    EXPECT_TRUE(snack->visible());
+    EXPECT_FALSE(snack->isEated()) << "uneaten again";
+    EXPECT_NEAR(snack->x(), home.x, 1e-9);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // the character panel, and the features nothing starts yet.
 #include <algorithm>
 
-#include "game/Linkage.h"
 #include "game/events/ExEvent.h"
 #include "game/ui/base/DarkLayer.h"
+#include "game/ui/caidan/SpecialMHT.h"
 #include "game/vo/GameData.h"
 #include "gameapp_fixture.h"
 
@@ -101,20 +101,21 @@ TEST_F(GameAppTest, ABalloonBurstSoundsAndItsClipLeavesOnBombComplete) {
 }
 
 TEST_F(GameAppTest, TheEasterEggDropsACottonCandyFromAQuarterOfTheScreenOntoTheFloor) {
-    hospital::link<Thing>("ui.caidan.SpecialMHT");
+    auto candies = [this] {
+        std::vector<std::shared_ptr<hospital::ui::caidan::SpecialMHT>> found;
+        for (const auto& child : floor1().container->children())
+            if (auto c = std::dynamic_pointer_cast<hospital::ui::caidan::SpecialMHT>(child)) found.push_back(c);
+        return found;
+    };
     raise(floor1(), "ShowEgg", rt::Record::make({{"egg", "cake"}}));
-    EXPECT_EQ(floor1().container->numChildren(), floor1().container->numChildren());
-    int before = floor1().container->numChildren();
+    EXPECT_TRUE(candies().empty()) << "only the cotton-candy egg";
     raise(floor1(), "ShowEgg", rt::Record::make({{"egg", "mht"}}));
-    ASSERT_EQ(floor1().container->numChildren(), before + 1);
-    std::shared_ptr<Thing> candy;
-    for (const auto& child : floor1().container->children())
-        if (auto t = std::dynamic_pointer_cast<Thing>(child)) candy = t;
-    ASSERT_TRUE(candy);
+    ASSERT_EQ(candies().size(), 1u);
+    auto candy = candies()[0];
     EXPECT_NEAR(onStage(*candy).x, 960, 1e-9);
     EXPECT_NEAR(onStage(*candy).y, 270, 1e-9);
     frames(60);
-    EXPECT_NEAR(onStage(*candy).y, 980, 1);
+    EXPECT_NEAR(candy->getValidRect(*stage).bottom(), 980, 1);
 }
 
 TEST_F(GameAppTest, TheTourShowsTheSecondFloorGlidingByWithoutInputThenComesBackOnce) {
