@@ -9,12 +9,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "../support/flat_floor.h"
 #include "game/Classes.h"
 #include "game/GameApp.h"
 #include "game/MouseTouch.h"
@@ -32,8 +32,6 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
-#include "runtime/render/composite.h"
-#include "runtime/render/raster_cache.h"
 #include "runtime/render/renderer.h"
 #include "runtime/render/png.h"
 #include "runtime/render/surface.h"
@@ -41,6 +39,10 @@
 #include "runtime/tween/timer.h"
 
 namespace {
+
+using rt::bench::FlatOp;
+using rt::bench::ms;
+using rt::bench::percentile;
 
 constexpr int kWidth = 1920, kHeight = 1080, kFrames = 300, kWarm = 10, kCharacters = 13;
 constexpr std::uint32_t kFrameMs = 1000 / 24;
@@ -50,61 +52,6 @@ void showCharacter(rt::DisplayObject& node, int n) {
     if (auto* clip = dynamic_cast<rt::MovieClip*>(&node); clip && clip->totalFrames() >= n) clip->gotoAndStop(n);
     if (auto* c = node.asContainer())
         for (const rt::NodePtr& child : c->children()) showCharacter(*child, n);
-}
-
-// The floor: the visible surfaces as a flat list with the night layer's group.
-struct FlatOp {
-    enum Kind { Surface, BeginGroup, EndGroup } kind = Surface;
-    cairo_surface_t* surface = nullptr;
-    rt::Matrix matrix;
-    rt::CompositeStyle style;
-};
-
-void flatten(const rt::DisplayObject& node, const rt::Matrix& parent, double alpha, rt::RasterCache& cache,
-             std::vector<FlatOp>& ops) {
-    if (!node.visible()) return;
-    const rt::Matrix m = parent * node.matrix();
-    alpha *= node.alpha();
-    const bool group = node.blendMode() == rt::BlendMode::Layer;
-    const cairo_operator_t op = node.blendMode() == rt::BlendMode::Erase ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER;
-    if (group) ops.push_back({FlatOp::BeginGroup});
-    if (auto* bitmap = dynamic_cast<const rt::Bitmap*>(&node); bitmap && bitmap->bitmapData()) {
-        ops.push_back({FlatOp::Surface, bitmap->bitmapData()->surface(), m, {alpha, op, true}});
-    } else if (const auto& art = node.content()) {
-        const rt::RasterScale scale = rt::RasterScale::of(m);
-        if (const rt::Raster* r = cache.get(art, scale))
-            ops.push_back({FlatOp::Surface, r->surface.get(), rt::rasterToDevice(m, *r), {alpha, op, true}});
-    }
-    if (const rt::DisplayObjectContainer* c = node.asContainer())
-        for (const rt::NodePtr& child : c->children()) flatten(*child, m, group ? 1 : alpha, cache, ops);
-    if (group) ops.push_back({FlatOp::EndGroup, nullptr, {}, {alpha}});
-}
-
-void replay(const std::vector<FlatOp>& ops, cairo_surface_t* target) {
-    cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    for (const FlatOp& op : ops) {
-        switch (op.kind) {
-            case FlatOp::Surface: rt::compositeSurface(cr, op.surface, op.matrix, op.style); break;
-            case FlatOp::BeginGroup: cairo_push_group(cr); break;
-            case FlatOp::EndGroup:
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, op.style.alpha);
-                break;
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-}
-
-double ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * v.size()))];
 }
 
 double peakRssMb() {
@@ -166,34 +113,55 @@ int run(const char* shot) {
     std::vector<FlatOp> ops;
     double slideX = 960;
     using steady = std::chrono::steady_clock;
-    for (int frame = -kWarm; frame < kFrames; ++frame) {
-        const double t = (frame + kWarm) / 24.0;
+    int step = 0;
+    // One frame of input and play, then its drawing; gives the drawing's ms.
+    auto frame = [&] {
+        const double t = step / 24.0;
         // Fingers 1 and 2 wander inside the screen (no auto-scroll), finger 3 slides back and forth.
         for (int f = 0; f < 2; ++f)
             input.move(grip[f].x + 220 * std::sin(t * 1.3 + f), grip[f].y + 90 * std::cos(t * 1.7 + f), f + 1);
-        slideX += ((frame + kWarm) / 48 % 2 ? 25 : -25);
+        slideX += (step / 48 % 2 ? 25 : -25);
         input.move(slideX, 60, 3);
+        ++step;
         clock.advance(kFrameMs);
         rt::timers().advance();
         rt::tweens().advance();
         stage->advanceFrame();
-
         auto t0 = steady::now();
         renderer.render(*stage, target.get());
-        auto t1 = steady::now();
+        return ms(steady::now() - t0);
+    };
+    for (int i = -kWarm; i < kFrames; ++i) {
+        double drawn = frame();
         ops.clear();
-        flatten(*stage, {}, 1, floorCache, ops);
+        rt::bench::flatten(*stage, {}, 1, floorCache, ops);
         floorCache.endFrame();
         auto t2 = steady::now();
-        replay(ops, floorTarget.get());
+        rt::bench::replay(ops, floorTarget.get());
         auto t3 = steady::now();
-        if (frame < 0) continue;
-        frameMs.push_back(ms(t1 - t0));
+        if (i < 0) continue;
+        frameMs.push_back(drawn);
         floorMs.push_back(ms(t3 - t2));
     }
+    // What the parts cost: the median again without each of them.
+    auto medianWithout = [&](const std::vector<rt::NodePtr>& hidden) {
+        for (const auto& node : hidden) node->setVisible(false);
+        std::vector<double> drawn;
+        for (int i = 0; i < 2 * kWarm + 48; ++i) {
+            double d = frame();
+            if (i >= 2 * kWarm) drawn.push_back(d);
+        }
+        for (const auto& node : hidden) node->setVisible(true);
+        return percentile(drawn, 0.5);
+    };
+    const double withoutNight = medianWithout({game->viewDarkLayer});
+    const double withoutPeople = medianWithout(people);
+    const double withoutTiles = medianWithout({floor.bgLayer});
     if (shot) rt::savePng(target.get(), shot);
     const double median = percentile(frameMs, 0.5), p95 = percentile(frameMs, 0.95);
     const double floorMedian = percentile(floorMs, 0.5);
+    std::printf("scene_bench: without_night_ms=%.3f without_characters_ms=%.3f without_background_ms=%.3f\n",
+                withoutNight, withoutPeople, withoutTiles);
     std::printf("scene_bench: surfaces=%zu camera_x=%.0f drags=%zu rasterisations=%llu subtree_redraws=%llu\n",
                 ops.size(), game->cameraX(), game->dragedArr().size(),
                 static_cast<unsigned long long>(renderer.rasters().rasterisations()),
