@@ -14,12 +14,13 @@ namespace {
 
 constexpr std::array<const char*, 3> kTypes = {Event::ENTER_FRAME, Event::ACTIVATE, Event::DEACTIVATE};
 
+// Never destroyed: nodes held by statics die at exit and still leave these lists.
 std::vector<DisplayObject*>& listening(const std::string& type) {
-    static std::array<std::vector<DisplayObject*>, kTypes.size()> lists;
+    static auto* lists = new std::array<std::vector<DisplayObject*>, kTypes.size()>();
     for (std::size_t i = 0; i < kTypes.size(); ++i)
-        if (type == kTypes[i]) return lists[i];
-    static std::vector<DisplayObject*> none;
-    return none;
+        if (type == kTypes[i]) return (*lists)[i];
+    static auto* none = new std::vector<DisplayObject*>();
+    return *none;
 }
 
 }  // namespace
