@@ -15,7 +15,11 @@
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DropTarget.h"
 #include "game/ui/base/FoodItem.h"
+#include "game/ui/CrossPromo.h"
 #include "game/ui/base/InteractiveObj.h"
+#include "game/ui/base/LiftRide.h"
+#include "game/ui/stores/Store.h"
+#include "game/ui/stores/StoreSwitch.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "runtime/assets/asset_library.h"
@@ -61,6 +65,37 @@ void playOnce(const rt::NodePtr& node) {
 
 }  // namespace
 
+// The game screen as the lift's ride and the room switch see it.
+class GameApp::Hosts : public ui::base::ILiftHost, public ui::stores::IStoreHost {
+public:
+    explicit Hosts(GameApp& game) : game_(game) {}
+
+    void releaseAllDrag() override { game_.releaseAllDrag(); }
+    int curFloor() const override { return game_.curFloor(); }
+    void setCurFloor(int floor) override { game_.setCurFloor(floor); }
+    vo::FloorVo& floorVo(int index) override { return *game_.floorVos_[static_cast<std::size_t>(index)]; }
+    void setFloorsInput(bool on) override { game_.view->setMouseChildren(on); }
+
+    void stopPanelSlide() override { game_.stopPanelSlide(); }
+    void showBack(bool mapShown) override { ui::CrossPromo::getInstance()->showBack(mapShown); }
+    ui::stores::IPlaceRecords* records() override {
+        return dynamic_cast<ui::stores::IPlaceRecords*>(game_.personPanel.get());
+    }
+    rt::DisplayObjectContainer& view() override { return *game_.view; }
+    rt::DisplayObjectContainer& viewDarkLayer() override { return *game_.viewDarkLayer; }
+    rt::DisplayObjectContainer& storeLayer() override { return *game_.storeLayer; }
+    rt::DisplayObjectContainer& storeDarkLayer() override { return *game_.storeDarkLayer; }
+    rt::DisplayObject& fadeLayer() override { return *game_.darkLayer; }
+    void storeShown(const ui::stores::StoreInfo* room) override {
+        game_.curStore = room ? room->view : nullptr;
+        game_.curStoreDark = room ? room->dark : nullptr;
+        game_.storeMinX = room ? room->minX : 0;
+    }
+
+private:
+    GameApp& game_;
+};
+
 const std::shared_ptr<GameApp>& GameApp::getInstance() {
     // Never destroyed: its floors hold subscribers of services that may be gone at exit.
     static const auto* instance = new std::shared_ptr<GameApp>(std::make_shared<GameApp>());
@@ -85,6 +120,8 @@ GameApp::GameApp() {
 }
 
 GameApp::~GameApp() {
+    lift_.reset();
+    stores_.reset();
     ScreenSolution::getInstance().removeListener(rt::bind(this, &GameApp::onResize));
     Ticker& ticker = Ticker::getInstance();
     for (auto fn : {&GameApp::doTick, &GameApp::checkDrag, &GameApp::personMove, &GameApp::autoBack,
@@ -112,6 +149,9 @@ void GameApp::init() {
     darkLayer->graphics().beginFill(0x000000);
     darkLayer->graphics().drawRect(left.x, left.y, screenWidth, FLOOR_HEIGHT);
     darkLayer->setVisible(false);
+    hosts_ = std::make_unique<Hosts>(*this);
+    stores_ = std::make_unique<ui::stores::StoreSwitch>(*hosts_, screenWidth);
+    lift_ = std::make_unique<ui::base::LiftRide>(*hosts_);
     minX = screenWidth - HALL_WIDTH;
     maxX = 0;
 
@@ -561,6 +601,15 @@ void GameApp::personMove(const rt::RecordPtr& tick) {
     storeLayer->setY(view->y());
 }
 
+void GameApp::stopPanelSlide() {
+    Ticker& ticker = Ticker::getInstance();
+    ticker.removeListener(rt::bind(this, &GameApp::personMove));
+    ticker.removeListener(rt::bind(this, &GameApp::autoBack));
+    personMovedInfo_.distance = 0;
+    view->setY(0);
+    storeLayer->setY(0);
+}
+
 void GameApp::autoBack(const rt::RecordPtr&) {
     IPersonPanel* p = panel();
     if (!p || !p->isIdle()) return;
@@ -600,11 +649,27 @@ void GameApp::onXianWeiJing(rt::Event&) { LogApp::getInstance().logEvent("显微
 // The treasure map and the lion and mouse pop-ups are still to come.
 void GameApp::onPlayAnimation(rt::Event&) {}
 
-// Rooms and the lift are still to come.
-void GameApp::onEnterStore(rt::Event&) {}
-void GameApp::onPersonInDoor(rt::Event&) {}
-void GameApp::onEvIndicator(rt::Event&) {}
-void GameApp::onEv(rt::Event&) {}
+void GameApp::back2Hall() {
+    if (stores_) stores_->enterStore("");
+}
+
+void GameApp::onEnterStore(rt::Event& event) {
+    rt::RecordPtr data = payloadOf(event);
+    if (data && stores_) stores_->enterStore(data->string("store"));
+}
+
+void GameApp::onPersonInDoor(rt::Event& event) {
+    rt::RecordPtr data = payloadOf(event);
+    if (data && stores_) stores_->onPersonInDoor(data->get("person").asNode(), data->string("store"));
+}
+
+void GameApp::onEvIndicator(rt::Event& event) {
+    if (rt::RecordPtr data = payloadOf(event); data && lift_) lift_->onIndicator(data);
+}
+
+void GameApp::onEv(rt::Event& event) {
+    if (rt::RecordPtr data = payloadOf(event); data && lift_) lift_->onEv(data);
+}
 
 void GameApp::onBalloonBombed(rt::Event& event) {
     rt::RecordPtr data = payloadOf(event);

@@ -33,6 +33,13 @@ class IDropHandler;
 class InteractiveObj;
 }  // namespace hospital::ui::base
 
+namespace hospital::ui::stores {
+class StoreSwitch;
+}
+namespace hospital::ui::base {
+class LiftRide;
+}
+
 namespace hospital {
 
 class IPersonPanel;
@@ -78,8 +85,8 @@ public:
     void moveFloors(const std::string& prop, double delta, bool allowLimit = false);
     // Ends every drag as its release would, oldest first.
     void releaseAllDrag();
-    // Back from a room to its floor; the rooms are still to come, so it does nothing yet.
-    void back2Hall() {}
+    // Back from the shown room to its floor, through the fade.
+    void back2Hall();
 
     // --- features that nothing starts
     // The first-run tour: the second floor glides by for 8 s, then the view comes back; no input meanwhile.
@@ -116,13 +123,20 @@ public:
     double minX = 0, maxX = 0;
     double factor = 1;
 
+    // The switch between the hall and the rooms, and the lift's ride (made in init).
+    ui::stores::StoreSwitch* storeSwitch() const { return stores_.get(); }
+    ui::base::LiftRide* liftRide() const { return lift_.get(); }
+
 protected:
-    // The room shown in front of the hall (rooms come with their own work).
+    // The room shown in front of the hall, its night layer and its scroll range.
     std::shared_ptr<ui::base::BaseFloor> curStore;
     std::shared_ptr<ui::base::DarkLayer> curStoreDark;
     double storeMinX = 0;
 
 private:
+    class Hosts;
+    friend class Hosts;
+
     struct MoveObj {
         double x = 0, value = 0;
     };
@@ -182,7 +196,13 @@ private:
     void onShowEgg(rt::Event& event);
     void onTickTask(const rt::RecordPtr& tick);
 
+    // Stops the scene's slide with the panel and its automatic close; the scene back at y 0.
+    void stopPanelSlide();
+
     std::array<std::unique_ptr<vo::FloorVo>, FLOORS> floorVos_;
+    std::unique_ptr<Hosts> hosts_;
+    std::unique_ptr<ui::stores::StoreSwitch> stores_;
+    std::unique_ptr<ui::base::LiftRide> lift_;
     int curFloor_ = 0;
     bool initialised_ = false;
 

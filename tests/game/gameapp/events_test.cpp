@@ -5,6 +5,8 @@
 #include "game/events/ExEvent.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/caidan/SpecialMHT.h"
+#include "game/ui/stores/Store.h"
+#include "game/ui/stores/StoreSwitch.h"
 #include "game/vo/GameData.h"
 #include "gameapp_fixture.h"
 
@@ -193,6 +195,44 @@ TEST_F(GameAppTest, TheEscalatorTakesACharacterToTheNextFloorAndTheViewFollows) 
     EXPECT_DOUBLE_EQ(game->floorVo(1).y(), 0);
     game->handleEscalatorPerson(*person, -2);
     EXPECT_EQ(person->parent(), game->floorVo(1).view()->container.get()) << "no floor below the first";
+}
+
+}  // namespace
+}  // namespace gameapp_test
+
+namespace gameapp_test {
+namespace {
+
+TEST_F(GameAppTest, AFloorButtonEndsTheDragsAndTheLiftCarriesTheViewUpWhileTheFloorsTakeNoInput) {
+    auto thing = thingAt(700, 700);
+    input.down(700, 650, 1);
+    ASSERT_EQ(game->dragedArr().size(), 1u);
+    raise(floor1(), "EVINDICATOR", rt::Record::make({{"floor", 3}}));
+    EXPECT_TRUE(game->dragedArr().empty()) << "every drag ends before the ride";
+    EXPECT_EQ(thing->count("Handled"), 1);
+    EXPECT_FALSE(game->view->mouseChildren());
+    frames(24 * 3);
+    EXPECT_EQ(game->curFloor(), 2);
+    EXPECT_EQ(GameData::floor, 2);
+    EXPECT_DOUBLE_EQ(game->floorVo(2).y(), 0);
+    EXPECT_TRUE(game->view->mouseChildren());
+    EXPECT_FALSE(game->floorVo(0).view()->parent()) << "floor 1 is two floors away now";
+}
+
+TEST_F(GameAppTest, ADoorLeadsIntoItsRoomWhereDragsAndTheCameraGoAndBack2HallReturns) {
+    raise(floor1(), "EnterStore", rt::Record::make({{"store", "MenZhen"}}));
+    frames(14);  // the fade to black
+    ASSERT_TRUE(game->storeSwitch()->curStore());
+    EXPECT_EQ(game->currentPlace(), game->storeSwitch()->curStore().get());
+    double x = game->cameraX();
+    game->moveFloors("x", -100);
+    EXPECT_DOUBLE_EQ(game->cameraX(), std::max(x - 100, game->lowerBound())) << "the camera moves the room";
+    EXPECT_DOUBLE_EQ(game->floorVo(0).x(), -2408) << "the hall stays";
+    frames(24 * 2);
+    game->back2Hall();
+    frames(24 * 2);
+    EXPECT_FALSE(game->storeSwitch()->curStore());
+    EXPECT_EQ(game->currentPlace(), &floor1());
 }
 
 }  // namespace
