@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
 #include "game/MainApplication.h"
+#include "game/adbridge/AirGDT.h"
+#include "game/adbridge/DemoGdtExtension.h"
 #include "game/controller/sound/SoundCtrller.h"
 
 namespace hospital {
@@ -10,6 +12,8 @@ std::weak_ptr<rt::Stage> gameStage;
 
 void startGame(const std::shared_ptr<rt::Stage>& stage) {
     gameStage = stage;
+    // An Android build carries the ad network's native side; here its demo stands in.
+    if (adbridge::AirGDT::isSupported()) adbridge::DemoGdtExtension::install();
     stage->addChild(MainApplication::create());
 }
 

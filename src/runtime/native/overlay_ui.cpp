@@ -30,6 +30,19 @@ std::shared_ptr<TextField> label(const std::string& text, double size, std::uint
 
 OverlayUi::OverlayUi(int width, int height) : layer_(std::make_shared<Stage>(width, height)) {}
 
+void OverlayUi::addScreen(const NodePtr& screen) {
+    if (!screen || std::find(screens_.begin(), screens_.end(), screen) != screens_.end()) return;
+    layer_->addChildAt(screen, static_cast<int>(screens_.size()));
+    screens_.push_back(screen);
+}
+
+void OverlayUi::removeScreen(const NodePtr& screen) {
+    auto it = std::find(screens_.begin(), screens_.end(), screen);
+    if (it == screens_.end()) return;
+    screens_.erase(it);
+    layer_->removeChild(screen.get());
+}
+
 double OverlayUi::unit() const {
     return std::clamp(std::min(layer_->stageWidth() / 1280.0, layer_->stageHeight() / 720.0), 0.5, 4.0);
 }
@@ -39,7 +52,7 @@ void OverlayUi::alert(AlertSpec spec) {
     trace("[native] alert " + spec.title + " | " + spec.message);
     spec_ = std::move(spec);
     dialog_ = std::make_shared<Sprite>();
-    layer_->addChildAt(dialog_, 0);  // below a toast
+    layer_->addChildAt(dialog_, static_cast<int>(screens_.size()));  // above the screens, below a toast
     layoutDialog();
 }
 

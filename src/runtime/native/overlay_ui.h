@@ -5,6 +5,7 @@
 // down on the stage finish there.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/display/container.h"
 #include "runtime/display/stage.h"
@@ -21,10 +22,15 @@ public:
     void alert(AlertSpec spec) override;
     void toast(std::string text, int longer = 1) override;
 
-    // The dialog is open: it takes the input.
-    bool modal() const { return dialog_ != nullptr; }
+    // The dialog is open, or an extension's screen is up: it takes the input.
+    bool modal() const { return dialog_ != nullptr || !screens_.empty(); }
     // Something is on screen.
-    bool showing() const { return dialog_ || toast_; }
+    bool showing() const { return modal() || toast_; }
+
+    // A full-window screen of a native extension (an advert), drawn below the
+    // dialog and the toast. It lays itself out on the layer's "resize".
+    void addScreen(const NodePtr& screen);
+    void removeScreen(const NodePtr& screen);
     // Closes the dialog as its second button would (the back key).
     void dismiss();
 
@@ -40,6 +46,7 @@ private:
     double unit() const;
 
     std::shared_ptr<Stage> layer_;
+    std::vector<NodePtr> screens_;  // the bottom children of the layer
     std::shared_ptr<Sprite> dialog_;
     AlertSpec spec_;
     std::shared_ptr<Sprite> toast_;
