@@ -52,6 +52,13 @@ void GDTConfig::init(const ConfigCallback& callback, bool test) {
     request_ = rt::http().get({.url = url, .onDone = [this](const rt::HttpResponse& r) { onReply(r); }});
 }
 
+void GDTConfig::cancel() {
+    if (!pending_) return;
+    rt::http().cancel(request_);
+    callback_ = {};
+    finish(nullptr);
+}
+
 void GDTConfig::onTick(const rt::RecordPtr& tick) {
     if (!pending_) return;
     times_ += static_cast<std::uint32_t>(tick->number("dt"));

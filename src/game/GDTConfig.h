@@ -30,6 +30,8 @@ public:
     GDTConfig& operator=(const GDTConfig&) = delete;
 
     void init(const ConfigCallback& callback, bool test = false);
+    // Drops a pending request without an answer (tests).
+    void cancel();
 
     // The configuration an answer carries (a JSON object), or null for none.
     static const rt::Json* configuration(const rt::Value& answer);

@@ -1,0 +1,146 @@
+// The launch of the whole application as on an Android device, against the
+// fake maker's server on loopback: the configuration arrives in time, late,
+// broken or not at all, and the start always goes on.
+#include <chrono>
+#include <thread>
+
+#include "adverts_fixture.h"
+#include "fake_site.h"
+#include "game/GDTConfig.h"
+#include "game/Game.h"
+#include "game/adbridge/DemoGdtExtension.h"
+#include "runtime/app/stage_host.h"
+#include "runtime/audio/audio_backend.h"
+#include "runtime/net/http.h"
+#include "runtime/render/renderer.h"
+#include "runtime/tween/engine.h"
+
+namespace hospital::test {
+namespace {
+
+using controller::GDTController;
+
+constexpr const char* LOADING = "[MainApplication] screen ui::Loading";
+
+class Launch : public AdvertsTest {
+protected:
+    Launch() {
+        android(true);
+        rt::setNativeUi(nullptr);  // the host's overlays show the dialog and the demo's adverts
+        rt::setHttp(nullptr);      // the libcurl client
+        rt::tweens().reset();
+        EXPECT_TRUE(site.start());
+        rt::setSiteRoot(site.root());
+        rt::device().appId = "air.com.hospital.game";
+        rt::device().appVersion = "1.0.0";
+    }
+    ~Launch() override {
+        GDTConfig::getInstance().cancel();
+        stopGame();
+        host.reset();
+        site.stop();
+        rt::setSiteRoot("");
+        rt::setHttp(nullptr);
+        rt::tweens().reset();
+    }
+
+    void start() {
+        host = std::make_unique<rt::StageHost>(stage, std::make_unique<rt::CairoRenderer>());
+        startGame(stage);  // on Android it installs the demo of the ad network
+    }
+    // One frame as the loop runs it, then `sleepMs` of real time for the sockets.
+    void frame(int sleepMs) {
+        clock.advance(FRAME_MS);
+        host->frame();
+        if (sleepMs) std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+    }
+    // Frames until the trace holds `line`; false after `limit` frames.
+    bool framesUntil(const std::string& line, int limit, int sleepMs = 0) {
+        for (int i = 0; i < limit; ++i) {
+            if (trace.contains(line)) return true;
+            frame(sleepMs);
+        }
+        return trace.contains(line);
+    }
+    int framesRun(const std::string& line, int limit, int sleepMs = 0) {
+        for (int i = 0; i < limit; ++i) {
+            if (trace.contains(line)) return i;
+            frame(sleepMs);
+        }
+        return -1;
+    }
+
+    fakesite::FakeSite site;
+    std::unique_ptr<rt::StageHost> host;
+};
+
+TEST_F(Launch, AConfigurationInTimeShowsTheSplashAndTheStartFollowsItsEnd) {
+    site.route("/getConfig.php", {.body = R"({"appId":"TEST_APP","splashId":"S1","interstitialId":"I1"})",
+                                  .delayMs = 200});
+    start();
+    ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] show splash", 400, 5)) << "the reply came in time";
+    EXPECT_FALSE(trace.contains(LOADING)) << "the start waits for the splash";
+    EXPECT_TRUE(host->overlays().modal()) << "the splash covers the window";
+    const int waited = framesRun(LOADING, 200);
+    EXPECT_GE(waited, 70) << "about three seconds of splash";
+    EXPECT_TRUE(GDTController::getInstance().adsOn());
+
+    ASSERT_EQ(site.count("/getConfig.php"), 1u);
+    const fakesite::LoggedRequest asked = site.requests().front();
+    ASSERT_GE(asked.query.size(), 3u);
+    EXPECT_EQ(asked.query[0], (std::pair<std::string, std::string>{"id", "air.com.hospital.game"}));
+    EXPECT_EQ(asked.query[1], (std::pair<std::string, std::string>{"ver", "1.0.0"}));
+    EXPECT_EQ(asked.query[2].first, "_r");
+}
+
+TEST_F(Launch, AConfigurationLaterThanTenSecondsOfPlayIsAbandoned) {
+    site.route("/getConfig.php", {.body = R"({"appId":"TEST_APP"})", .delayMs = 60000});
+    start();
+    const int waited = framesRun(LOADING, 400);
+    EXPECT_GE(waited, 10000 / static_cast<int>(FRAME_MS) - 1);
+    EXPECT_TRUE(trace.contains("[GDTConfig] no reply within 10000 ms"));
+    EXPECT_TRUE(trace.contains("[controller::GDTController] adverts off: no configuration"));
+    EXPECT_FALSE(trace.contains("show splash"));
+}
+
+TEST_F(Launch, ABrokenOrMissingConfigurationLeavesAdvertsOffAndStartsAtOnce) {
+    const struct {
+        const char* what;
+        fakesite::Route route;
+    } cases[] = {
+        {"an HTML error page", {.body = "<html><body>Bad Gateway</body></html>", .contentType = "text/html"}},
+        {"cut-off JSON", {.body = R"({"appId":"TEST_APP",)"}},
+        {"no such page", {.status = 404, .body = "not found"}},
+        {"a dropped connection", {.body = R"({"appId":"TEST_APP"})", .drop = true}},
+    };
+    for (const auto& c : cases) {
+        site.route("/getConfig.php", c.route);
+        start();
+        EXPECT_TRUE(framesUntil(LOADING, 400, 2)) << c.what;
+        EXPECT_FALSE(GDTController::getInstance().adsOn()) << c.what;
+        EXPECT_FALSE(trace.contains("show splash")) << c.what;
+        EXPECT_TRUE(records->saves().empty()) << "no configuration leaves the record alone";
+        stopGame();
+        host.reset();
+        forget();
+        trace.clear();
+    }
+    site.stop();  // no server at all
+    start();
+    EXPECT_TRUE(framesUntil(LOADING, 400, 2));
+    EXPECT_TRUE(trace.contains("[GDTConfig] failed"));
+}
+
+TEST_F(Launch, ASilentSplashEndsAtTheSafetyLimit) {
+    site.route("/getConfig.php", {.body = R"({"appId":"TEST_APP"})"});
+    setenv("HOSPITAL_DEMO_ADS", "silent", 1);
+    start();
+    unsetenv("HOSPITAL_DEMO_ADS");
+    ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] closed splash", 600, 2));
+    EXPECT_FALSE(trace.contains(LOADING));
+    EXPECT_TRUE(framesUntil(LOADING, GDTController::SPLASH_LIMIT_MS / FRAME_MS + 5));
+    EXPECT_TRUE(trace.contains("[controller::GDTController] no splash status within 15000 ms: going on"));
+}
+
+}  // namespace
+}  // namespace hospital::test
