@@ -8,8 +8,10 @@
 #include "fake_site.h"
 #include "game/GDTConfig.h"
 #include "game/Game.h"
+#include "game/MainApplication.h"
 #include "game/adbridge/DemoGdtExtension.h"
 #include "runtime/app/stage_host.h"
+#include "runtime/assets/asset_library.h"
 #include "runtime/audio/audio_backend.h"
 #include "runtime/net/http.h"
 #include "runtime/render/renderer.h"
@@ -29,6 +31,7 @@ protected:
         rt::setNativeUi(nullptr);  // the host's overlays show the dialog and the demo's adverts
         rt::setHttp(nullptr);      // the libcurl client
         rt::tweens().reset();
+        rt::assets().useForClasses();
         EXPECT_TRUE(site.start());
         rt::setSiteRoot(site.root());
         rt::device().appId = "air.com.hospital.game";
@@ -68,6 +71,19 @@ protected:
             frame(sleepMs);
         }
         return -1;
+    }
+
+    void tapAt(rt::Point p) {
+        host->pointer({rt::PointerInput::Phase::Down, p.x, p.y, -1});
+        host->pointer({rt::PointerInput::Phase::Up, p.x, p.y, -1});
+        frame(0);
+    }
+    // The centre of the demo interstitial's close control on the window.
+    rt::Point closeControl() {
+        rt::Stage& layer = host->overlays().layer();
+        auto screen = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layer.getChildAt(0));
+        if (!screen || !screen->getChildByName("btnClose")) return {-1, -1};
+        return screen->getChildByName("btnClose")->localToGlobal({0, 0});
     }
 
     fakesite::FakeSite site;
@@ -140,6 +156,39 @@ TEST_F(Launch, ASilentSplashEndsAtTheSafetyLimit) {
     EXPECT_FALSE(trace.contains(LOADING));
     EXPECT_TRUE(framesUntil(LOADING, GDTController::SPLASH_LIMIT_MS / FRAME_MS + 5));
     EXPECT_TRUE(trace.contains("[controller::GDTController] no splash status within 15000 ms: going on"));
+}
+
+TEST_F(Launch, ThePlayButtonAndIdleTimeShowInterstitialsThatTheCloseControlEnds) {
+    site.route("/getConfig.php", {.body = R"({"appId":"TEST_APP"})"});
+    start();
+    ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] show splash", 400, 2));
+    tapAt({960, 540});  // skips the splash
+    ASSERT_TRUE(framesUntil("[MainApplication] screen ui::StartScene", 200)) << [&] {
+        std::string all;
+        for (const auto& l : trace.lines()) all += l + "\n";
+        return all;
+    }();
+    for (int i = 0; i < 60; ++i) frame(0);  // the intro
+
+    auto app = std::dynamic_pointer_cast<MainApplication>(stage->getChildAt(0));
+    auto start = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(app->container()->getChildAt(0));
+    tapAt(start->getChildByName("btnPlay")->localToGlobal({0, 0}));
+    ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] show interstitial", 5));
+    EXPECT_TRUE(GDTController::getInstance().isAdShowed());
+    for (int i = 0; i < 300; ++i) frame(0);
+    EXPECT_FALSE(trace.contains("[adbridge::DemoGdtExtension] closed interstitial")) << "it waits for its close control";
+
+    tapAt(closeControl());
+    EXPECT_TRUE(framesUntil("[adbridge::DemoGdtExtension] closed interstitial", 5));
+    EXPECT_TRUE(framesUntil(R"([AirGDT] {"type":"interstitial","action":"closed","complete":"true"})", 5));
+    EXPECT_FALSE(GDTController::getInstance().isAdShowed());
+    EXPECT_FALSE(host->overlays().modal());
+
+    trace.clear();
+    const int idle = framesRun("[adbridge::DemoGdtExtension] show interstitial", 400);
+    const int beyond = static_cast<int>(GDTController::IDLE_MS / FRAME_MS) + 1;  // frames from the closing press
+    EXPECT_LE(idle, beyond);
+    EXPECT_GE(idle, beyond - 5);
 }
 
 }  // namespace
