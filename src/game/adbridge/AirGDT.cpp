@@ -52,7 +52,9 @@ std::shared_ptr<AirGDT> AirGDT::getInstance() {
     return bridge;
 }
 
-void AirGDT::resetInstance() { kept().reset(); }
+void AirGDT::resetInstance() {
+    kept().reset();
+}
 
 AirGDT::AirGDT() {
     if (kept()) throw std::logic_error("This is a singleton, use getInstance() instead.");
@@ -62,9 +64,13 @@ AirGDT::AirGDT() {
                   std::string(EXTENSION_ID));
 }
 
-bool AirGDT::isSupported() { return vo::GameData::isAndroid(); }
+bool AirGDT::isSupported() {
+    return vo::GameData::isAndroid();
+}
 
-bool AirGDT::isIOS() { return vo::GameData::isIOS(); }
+bool AirGDT::isIOS() {
+    return vo::GameData::isIOS();
+}
 
 rt::Value AirGDT::call(const std::string& command, const std::vector<rt::Value>& args) {
     if (!isSupported() || !context_) return {};
@@ -79,27 +85,49 @@ rt::Json AirGDT::withDefaults(const rt::Json& config) {
     return out;
 }
 
-void AirGDT::init(const rt::Json& config) { call("init", {withDefaults(config).dump()}); }
+void AirGDT::init(const rt::Json& config) {
+    call("init", {withDefaults(config).dump()});
+}
 
-void AirGDT::showInterstitial(bool asPopup) { call("showInterstitial", {asPopup}); }
+void AirGDT::showInterstitial(bool asPopup) {
+    call("showInterstitial", {asPopup});
+}
 
-void AirGDT::showVideo() { call("showVideo"); }
+void AirGDT::showVideo() {
+    call("showVideo");
+}
 
-bool AirGDT::isInterstitialReady() { return call("isInterstitialReady").asBool(); }
+bool AirGDT::isInterstitialReady() {
+    return call("isInterstitialReady").asBool();
+}
 
-bool AirGDT::isVideoReady() { return call("isVideoReady").asBool(); }
+bool AirGDT::isVideoReady() {
+    return call("isVideoReady").asBool();
+}
 
-void AirGDT::showNative() { call("showNative"); }
+void AirGDT::showNative() {
+    call("showNative");
+}
 
-void AirGDT::hideBanner(bool b) { call("hideBanner", {b}); }
+void AirGDT::hideBanner(bool b) {
+    call("hideBanner", {b});
+}
 
-void AirGDT::setBannerPosition(int position) { call("setBannerPosition", {position}); }
+void AirGDT::setBannerPosition(int position) {
+    call("setBannerPosition", {position});
+}
 
-void AirGDT::makeToast(const std::string& message, int longer) { call("makeToast", {message, longer}); }
+void AirGDT::makeToast(const std::string& message, int longer) {
+    call("makeToast", {message, longer});
+}
 
-void AirGDT::share2Wechat() { call("share2Wechat"); }
+void AirGDT::share2Wechat() {
+    call("share2Wechat");
+}
 
-void AirGDT::initAds() { call("initAds"); }
+void AirGDT::initAds() {
+    call("initAds");
+}
 
 void AirGDT::onStatus(const rt::ExtensionStatus& status) {
     if (logEnabled) rt::trace("[AirGDT] " + status.level);

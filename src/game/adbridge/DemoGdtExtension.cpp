@@ -13,26 +13,6 @@
 #include "runtime/native/overlay_ui.h"
 
 namespace hospital::adbridge {
-namespace {
-
-std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::uint32_t color, double width) {
-    auto t = std::make_shared<rt::TextField>();
-    rt::TextFormat f;
-    f.size = size;
-    f.color = color;
-    f.bold = true;
-    f.align = rt::TextFormat::Align::Center;
-    t->setFormat(f);
-    t->setWordWrap(true);
-    t->setAutoSize(true);
-    t->setBoxSize(width, size * 1.5);
-    t->setText(text);
-    t->setMouseEnabled(false);
-    return t;
-}
-
-}  // namespace
-
 DemoGdtExtension::Settings DemoGdtExtension::settingsFrom(const std::string& text) {
     Settings s;
     std::stringstream words(text);
@@ -59,7 +39,9 @@ DemoGdtExtension::~DemoGdtExtension() {
     if (auto overlays = overlays_.lock(); overlays && screen_) overlays->removeScreen(screen_);
 }
 
-void DemoGdtExtension::sendAds(const std::string& json) { sendStatus("ads", json); }
+void DemoGdtExtension::sendAds(const std::string& json) {
+    sendStatus("ads", json);
+}
 
 rt::Value DemoGdtExtension::call(const std::string& command, const std::vector<rt::Value>& args) {
     if (command == "init") {
@@ -117,9 +99,9 @@ void DemoGdtExtension::layout() {
         g.beginFill(0xFFFFFF, 0.6);
         g.drawCircle(w / 2, h / 2 - 30 * u, 140 * u);
         g.endFill();
-        auto title = screen_->addChild(label("AD", 120 * u, 0xE0603A, w));
+        auto title = screen_->addChild(rt::OverlayUi::label("AD", 120 * u, 0xE0603A, true, w));
         title->setY(h / 2 - 130 * u);
-        auto hint = screen_->addChild(label("Splash advert: tap to skip", 30 * u, 0x6B4B1F, w));
+        auto hint = screen_->addChild(rt::OverlayUi::label("Splash advert: tap to skip", 30 * u, 0x6B4B1F, true, w));
         hint->setY(h - 90 * u);
         return;
     }
@@ -131,9 +113,9 @@ void DemoGdtExtension::layout() {
     g.beginFill(0x7EC8E3);
     g.drawRoundRect(x, y, cardW, cardH, 40 * u);
     g.endFill();
-    auto title = screen_->addChild(label("AD", 110 * u, 0xFFFFFF, cardW));
+    auto title = screen_->addChild(rt::OverlayUi::label("AD", 110 * u, 0xFFFFFF, true, cardW));
     title->setPosition(x, y + cardH / 2 - 110 * u);
-    auto hint = screen_->addChild(label("Interstitial advert", 30 * u, 0x1F4E63, cardW));
+    auto hint = screen_->addChild(rt::OverlayUi::label("Interstitial advert", 30 * u, 0x1F4E63, true, cardW));
     hint->setPosition(x, y + cardH - 80 * u);
 
     const double r = 36 * u;

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* KEY_DOWN = "keyDown";  // the back and home keys, "back" or "home"
 
 // What the idle watch hears as input, in the capture phase and on the stage itself.
-constexpr const char* INPUT_EVENTS[] = {rt::MouseEvent::MOUSE_DOWN,  rt::MouseEvent::MOUSE_MOVE,
-                                        rt::MouseEvent::MOUSE_UP,    rt::TouchEvent::TOUCH_BEGIN,
+constexpr const char* INPUT_EVENTS[] = {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_MOVE,
+                                        rt::MouseEvent::MOUSE_UP,   rt::TouchEvent::TOUCH_BEGIN,
                                         rt::TouchEvent::TOUCH_MOVE, rt::TouchEvent::TOUCH_END};
 
 std::unique_ptr<GDTController>& kept() {
@@ -36,7 +36,9 @@ GDTController& GDTController::getInstance() {
     return *kept();
 }
 
-void GDTController::resetInstance() { kept().reset(); }
+void GDTController::resetInstance() {
+    kept().reset();
+}
 
 GDTController::GDTController() {
     if (!AirGDT::isSupported()) return;
@@ -64,7 +66,8 @@ GDTController::~GDTController() {
                                      rt::bind(this, &GDTController::onInterstitialComplete));
         bridge_->removeEventListener(adbridge::NativeAdEvent::AD_COMPLETE,
                                      rt::bind(this, &GDTController::onNativeComplete));
-        bridge_->removeEventListener(adbridge::BannerAdEvent::BANNER_RECEIVED, rt::bind(this, &GDTController::onBanner));
+        bridge_->removeEventListener(adbridge::BannerAdEvent::BANNER_RECEIVED,
+                                     rt::bind(this, &GDTController::onBanner));
         bridge_->removeEventListener(adbridge::VideoAdEvent::VIDEO_COMPLETE,
                                      rt::bind(this, &GDTController::onVideoComplete));
     }
@@ -217,7 +220,9 @@ void GDTController::showNative(const Callback& callback) {
     bridge_->showNative();
 }
 
-void GDTController::onNativeComplete(rt::Event&) { completeNative(); }
+void GDTController::onNativeComplete(rt::Event&) {
+    completeNative();
+}
 
 void GDTController::completeNative() {
     isAdShowed_ = false;
@@ -280,11 +285,10 @@ void GDTController::onKeyDown(rt::Event& event) {
     auto* key = dynamic_cast<rt::DataEvent*>(&event);
     const std::string which = key ? key->data().asString() : "";
     if (which != "back" && which != "home") return;
-    rt::nativeUi().alert({.title = EXIT_TITLE,
-                          .message = EXIT_MESSAGE,
-                          .firstButton = EXIT_YES,
-                          .secondButton = EXIT_NO,
-                          .onFirst = [] { rt::leaveApplication(); }});
+    rt::nativeUi().alert(
+        {.title = EXIT_TITLE, .message = EXIT_MESSAGE, .firstButton = EXIT_YES, .secondButton = EXIT_NO, .onFirst = [] {
+             rt::leaveApplication();
+         }});
 }
 
 }  // namespace hospital::controller

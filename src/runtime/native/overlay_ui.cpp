@@ -8,9 +8,9 @@
 #include "runtime/display/text_field.h"
 
 namespace rt {
-namespace {
 
-std::shared_ptr<TextField> label(const std::string& text, double size, std::uint32_t color, bool bold, double width) {
+std::shared_ptr<TextField> OverlayUi::label(const std::string& text, double size, std::uint32_t color, bool bold,
+                                            double width) {
     auto t = std::make_shared<TextField>();
     TextFormat f;
     f.size = size;
@@ -25,8 +25,6 @@ std::shared_ptr<TextField> label(const std::string& text, double size, std::uint
     t->setMouseEnabled(false);
     return t;
 }
-
-}  // namespace
 
 OverlayUi::OverlayUi(int width, int height) : layer_(std::make_shared<Stage>(width, height)) {}
 

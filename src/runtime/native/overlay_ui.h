@@ -9,6 +9,7 @@
 
 #include "runtime/display/container.h"
 #include "runtime/display/stage.h"
+#include "runtime/display/text_field.h"
 #include "runtime/native/native_ui.h"
 
 namespace rt {
@@ -35,6 +36,9 @@ public:
     void dismiss();
 
     Stage& layer() { return *layer_; }
+    // A centred, wrapping text that takes no input, as the overlays write theirs.
+    static std::shared_ptr<TextField> label(const std::string& text, double size, std::uint32_t color, bool bold,
+                                            double width);
     void resize(int width, int height);
     // Once per frame: the input queued on the layer, the toast's fade.
     void advance();

@@ -73,8 +73,8 @@ TEST_F(Bridge, EachStatusRaisesAtMostOneEventOfItsKind) {
         trace.clear();
         extension->sendStatus(c.code, c.level);
         rt::pumpExtensions();
-        const std::vector<std::string> expected = *c.raised ? std::vector<std::string>{c.raised}
-                                                            : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            *c.raised ? std::vector<std::string>{c.raised} : std::vector<std::string>{};
         EXPECT_EQ(heard, expected) << c.code << " " << c.level;
         EXPECT_TRUE(trace.contains(std::string("[AirGDT] ") + c.level)) << "every status is traced: " << c.level;
     }

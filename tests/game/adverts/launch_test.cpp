@@ -91,8 +91,8 @@ protected:
 };
 
 TEST_F(Launch, AConfigurationInTimeShowsTheSplashAndTheStartFollowsItsEnd) {
-    site.route("/getConfig.php", {.body = R"({"appId":"TEST_APP","splashId":"S1","interstitialId":"I1"})",
-                                  .delayMs = 200});
+    site.route("/getConfig.php",
+               {.body = R"({"appId":"TEST_APP","splashId":"S1","interstitialId":"I1"})", .delayMs = 200});
     start();
     ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] show splash", 400, 5)) << "the reply came in time";
     EXPECT_FALSE(trace.contains(LOADING)) << "the start waits for the splash";
@@ -176,7 +176,8 @@ TEST_F(Launch, ThePlayButtonAndIdleTimeShowInterstitialsThatTheCloseControlEnds)
     ASSERT_TRUE(framesUntil("[adbridge::DemoGdtExtension] show interstitial", 5));
     EXPECT_TRUE(GDTController::getInstance().isAdShowed());
     for (int i = 0; i < 300; ++i) frame(0);
-    EXPECT_FALSE(trace.contains("[adbridge::DemoGdtExtension] closed interstitial")) << "it waits for its close control";
+    EXPECT_FALSE(trace.contains("[adbridge::DemoGdtExtension] closed interstitial"))
+        << "it waits for its close control";
 
     tapAt(closeControl());
     EXPECT_TRUE(framesUntil("[adbridge::DemoGdtExtension] closed interstitial", 5));

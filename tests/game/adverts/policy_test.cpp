@@ -117,9 +117,15 @@ TEST_F(Policy, GraceLaunchesAreCountedOnlyWithAPositiveLimits) {
         bool adsOn;
         std::optional<std::int64_t> count;
     } launches[] = {
-        {R"({"limits":2})", false, 1},   {R"({"limits":2})", false, 2}, {R"({"limits":2})", true, 3},
-        {R"({"limits":0})", true, 3},    {R"({})", true, 3},            {R"({"limits":-1})", true, 3},
-        {R"({"limits":"9"})", true, 3},  {R"({"limits":4})", false, 4}, {R"({"limits":4.5})", true, 5},
+        {R"({"limits":2})", false, 1},
+        {R"({"limits":2})", false, 2},
+        {R"({"limits":2})", true, 3},
+        {R"({"limits":0})", true, 3},
+        {R"({})", true, 3},
+        {R"({"limits":-1})", true, 3},
+        {R"({"limits":"9"})", true, 3},
+        {R"({"limits":4})", false, 4},
+        {R"({"limits":4.5})", true, 5},
     };
     int n = 0;
     for (const auto& l : launches) {
