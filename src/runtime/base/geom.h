@@ -22,9 +22,24 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return !(width > 0) || !(height > 0); }
+    // The left and top edges belong to the rectangle, the right and bottom ones do not.
     bool contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool contains(Point p) const { return contains(p.x, p.y); }
+    // Whether o lies wholly inside (edges may touch); an empty rectangle is
+    // inside none and holds none.
+    bool containsRect(const Rect& o) const {
+        return !isEmpty() && !o.isEmpty() && o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
+    }
+    // Whether the two share an area: rectangles that only touch, or an empty
+    // one, do not intersect.
     bool intersects(const Rect& o) const {
         return !isEmpty() && !o.isEmpty() && o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom();
+    }
+    // The area both share; (0, 0, 0, 0) when they do not intersect.
+    Rect intersection(const Rect& o) const {
+        if (!intersects(o)) return {};
+        const double l = std::max(x, o.x), t = std::max(y, o.y);
+        return {l, t, std::min(right(), o.right()) - l, std::min(bottom(), o.bottom()) - t};
     }
     // The smallest rectangle holding both; an empty side is ignored.
     Rect united(const Rect& o) const {

@@ -15,10 +15,8 @@ double quint(double t) { return t * t * t * t * t; }
 double sine(double t) { return 1 - std::cos(t * std::numbers::pi / 2); }
 double expo(double t) { return t <= 0 ? 0 : std::pow(2, 10 * (t - 1)); }
 double circ(double t) { return 1 - std::sqrt(1 - t * t); }
-double back(double t) {
-    constexpr double s = 1.70158;
-    return t * t * ((s + 1) * t - s);
-}
+double back(double t, double s) { return t * t * ((s + 1) * t - s); }
+double back(double t) { return back(t, kBackOvershoot); }
 double elastic(double t) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
     constexpr double period = 0.3;
@@ -35,20 +33,30 @@ double bounceOut(double t) {
 }
 double bounce(double t) { return 1 - bounceOut(1 - t); }
 
-template <Ease In>
-double out(double t) {
-    return 1 - In(1 - t);
+using Curve = double (*)(double);
+
+template <class In>
+double out(const In& in, double t) {
+    return 1 - in(1 - t);
 }
-template <Ease In>
+template <class In>
+double inOut(const In& in, double t) {
+    return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+template <Curve In>
+double out(double t) {
+    return out(In, t);
+}
+template <Curve In>
 double inOut(double t) {
-    return t < 0.5 ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+    return inOut(In, t);
 }
 
 struct Family {
     std::string_view name;
-    Ease in, out, inOut;
+    Curve in, out, inOut;
 };
-template <Ease In>
+template <Curve In>
 constexpr Family family(std::string_view name) {
     return {name, In, out<In>, inOut<In>};
 }
@@ -63,6 +71,16 @@ constexpr Family families[] = {
 
 double linear(double t) { return t; }
 double quadOut(double t) { return out<quad>(t); }
+
+Ease backIn(double overshoot) {
+    return [overshoot](double t) { return back(t, overshoot); };
+}
+Ease backOut(double overshoot) {
+    return [overshoot](double t) { return out([overshoot](double u) { return back(u, overshoot); }, t); };
+}
+Ease backInOut(double overshoot) {
+    return [overshoot](double t) { return inOut([overshoot](double u) { return back(u, overshoot); }, t); };
+}
 
 Ease named(std::string_view name) {
     if (name == "linear") return linear;

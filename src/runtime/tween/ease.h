@@ -1,10 +1,11 @@
 #pragma once
 // Easing curves: progress 0..1 in, eased progress out (0 at 0, 1 at 1).
+#include <functional>
 #include <string_view>
 
 namespace rt {
 
-using Ease = double (*)(double);
+using Ease = std::function<double(double)>;
 
 namespace ease {
 
@@ -16,6 +17,14 @@ double quadOut(double t);
 // "circ", "back", "elastic", "bounce") followed by "In", "Out" or "InOut", e.g.
 // "cubicInOut". Null for an unknown name.
 Ease named(std::string_view name);
+
+// The back family with its overshoot: how far it pulls back before it starts
+// (in) or runs past the end before it settles (out); "backIn" and the rest
+// by name use kBackOvershoot.
+constexpr double kBackOvershoot = 1.70158;
+Ease backIn(double overshoot);
+Ease backOut(double overshoot);
+Ease backInOut(double overshoot);
 
 }  // namespace ease
 }  // namespace rt

@@ -169,7 +169,7 @@ double Tween::progressAt(double t) const {
 void Tween::apply(double progress) {
     auto hold = target_.hold();
     if (!hold) return;
-    double eased = (options_.ease ? options_.ease : ease::quadOut)(progress);
+    const double eased = options_.ease ? options_.ease(progress) : ease::quadOut(progress);
     for (const auto& c : channels_) c.access.set(eased == 1 ? c.end : c.start + (c.end - c.start) * eased);
 }
 
