@@ -41,13 +41,25 @@ void appendTraceValue(std::string& out, const T& value) {
 
 }  // namespace detail
 
+// The values, space-separated.
+template <class... Values>
+std::string joinValues(const Values&... values) {
+    std::string line;
+    [[maybe_unused]] std::string_view separator;
+    ((line += separator, detail::appendTraceValue(line, values), separator = " "), ...);
+    return line;
+}
+
+// The values, space-separated, as a trace line of their own (no tag).
+template <class... Values>
+void traceValues(const Values&... values) {
+    rt::trace(joinValues(values...));
+}
+
 // "[" + tag + "] " + the values, space-separated, to the trace.
 template <class... Values>
 void traceTagged(std::string_view tag, const Values&... values) {
-    std::string line = "[" + std::string(tag) + "] ";
-    [[maybe_unused]] std::string_view separator;
-    ((line += separator, detail::appendTraceValue(line, values), separator = " "), ...);
-    rt::trace(line);
+    rt::trace("[" + std::string(tag) + "] " + joinValues(values...));
 }
 
 // The subject is an object of the game or a pointer to one (usually `this`).

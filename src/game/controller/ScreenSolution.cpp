@@ -80,7 +80,7 @@ rt::Rect ScreenSolution::getViewport(const rt::DisplayObject& container) const {
 }
 
 void ScreenSolution::onBannerReceived(double bannerWidth, double bannerHeight) {
-    log(this, "received banner", bannerWidth, bannerHeight);
+    traceValues("received banner", bannerWidth, bannerHeight);
     if (bannerWidth > 0) yPlaceHolder_ = curW_ / bannerWidth * bannerHeight;
     update(curW_, curH_);
 }

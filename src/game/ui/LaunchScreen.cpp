@@ -1,5 +1,6 @@
 #include "game/ui/LaunchScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/base/trace.h"
@@ -33,7 +34,11 @@ void LaunchScreen::layout() {
         bg->setHeight(height);
     }
     if (rt::NodePtr title = getChildByName("title")) {
-        title->setScale(width * 0.75 / TITLE_WIDTH);
+        // The width rule, capped on a very wide stage so the title is never more than as tall as wide.
+        const double drawnHeight = title->getBounds(title.get()).height;
+        double scale = width * TITLE_SHARE / TITLE_WIDTH;
+        if (drawnHeight > 0) scale = std::min(scale, height * TITLE_SHARE / drawnHeight);
+        title->setScale(scale);
         title->setPosition(width / 2.0, height / 2.0);
     }
     rt::trace("stage width" + std::to_string(width) + ",height=" + std::to_string(height));

@@ -30,6 +30,13 @@ std::string normaliseLanguage(const std::string& locale) {
 }
 
 std::string systemLanguage() {
+    // LANGUAGE is a list in order of preference ("zh_TW:zh_CN:en"); its first entry counts.
+    if (const char* list = std::getenv("LANGUAGE")) {
+        const std::string languages = list;
+        std::size_t start = languages.find_first_not_of(':');
+        if (start != std::string::npos)
+            return normaliseLanguage(languages.substr(start, languages.find(':', start) - start));
+    }
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
         if (v && *v) return normaliseLanguage(v);

@@ -41,7 +41,8 @@ std::string loadAppDescriptor(const std::string& path);
 
 // "zh_CN.UTF-8" -> "zh-CN", "en_GB" -> "en-GB", "C"/"POSIX"/"" -> "en".
 std::string normaliseLanguage(const std::string& locale);
-// Language of the system locale (LC_ALL, LC_MESSAGES, LANG), normalised.
+// Language of the system locale, normalised: the first of LANGUAGE's list,
+// else LC_ALL, LC_MESSAGES, LANG.
 std::string systemLanguage();
 
 const char* platformName(Platform p);

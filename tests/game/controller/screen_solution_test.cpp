@@ -140,7 +140,8 @@ TEST(ScreenSolution, BannerSpaceMovesTheDesignDown) {
     screen.init(1920, 1080);
     screen.update(960, 720);
     screen.onBannerReceived(320, 50);  // 150 high across 960
-    EXPECT_TRUE(trace.contains("[controller::ScreenSolution] received banner 320 50"));
+    ASSERT_FALSE(trace.lines().empty());
+    EXPECT_EQ(trace.lines().front(), "received banner 320 50");
     EXPECT_DOUBLE_EQ(screen.yPlaceHolder(), 150);
     EXPECT_DOUBLE_EQ(screen.yOffset(), 150 + (720 - 150 - 540) / 2.0);
     screen.onBannerRemoved();

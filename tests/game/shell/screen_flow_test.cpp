@@ -201,6 +201,21 @@ TEST_P(Layout, EveryScreenFollowsTheStageSize) {
     EXPECT_EQ(start->y(), 0);
 }
 
+TEST_F(ScreenFlow, TheLaunchTitleIsNeverTallerThanAVeryWideStage) {
+    startApp();
+    auto launch = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(app->getChildAt(0));
+    auto title = launch->getChildByName("title");
+    for (const StageSize size : {StageSize{6000, 1080}, StageSize{10000, 10}}) {
+        stage->resize(size.width, size.height);
+        const rt::Rect onStage = title->getBounds(stage.get());
+        EXPECT_NEAR(onStage.height, size.height * 0.75, 1e-6) << size.width;
+        EXPECT_LT(title->scaleX(), size.width * 0.75 / 1050);
+        EXPECT_EQ(title->scaleY(), title->scaleX());
+        EXPECT_NEAR(onStage.x + onStage.width / 2, size.width / 2.0, onStage.width * 0.02);  // still centred across
+    }
+    stage->resize(1920, 1080);  // the screen model and the overlays are shared with later tests
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeToNineteenNine, Layout,
                          ::testing::Values(StageSize{1440, 1080}, StageSize{1920, 1080}, StageSize{2340, 1080},
                                            StageSize{1024, 768}));

@@ -255,7 +255,7 @@ TEST_F(SoundTest, TryShowPlaysOnlyWhatIsNotRegistered) {
 TEST_F(SoundTest, TracesEveryEffectItShows) {
     trace.clear();
     sound.showFx("FX_CLICK");
-    EXPECT_THAT(trace.lines(), ElementsAre("[controller::sound::SoundCtrller] show fx FX_CLICK"));
+    EXPECT_THAT(trace.lines(), ElementsAre("show fx FX_CLICK"));
 }
 
 }  // namespace

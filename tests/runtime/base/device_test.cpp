@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "runtime/base/device.h"
 #include "runtime/base/random.h"
 
@@ -12,6 +17,32 @@ TEST(Device, LanguageIsNormalised) {
         {"fr", "fr"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(rt::normaliseLanguage(in), out) << in;
+}
+
+TEST(Device, SystemLanguageReadsLanguageFirst) {
+    struct Env {
+        const char *language, *lcAll, *lang;
+        const char* expected;
+    };
+    const Env cases[] = {
+        {"zh_TW:zh_CN:en", "en_US.UTF-8", "en_US.UTF-8", "zh-TW"},
+        {":zh_CN", nullptr, "en_GB.UTF-8", "zh-CN"},
+        {"", "zh_CN.UTF-8", "en_GB.UTF-8", "zh-CN"},  // empty: the locale
+        {nullptr, nullptr, "en_GB.UTF-8", "en-GB"},
+        {nullptr, nullptr, nullptr, "en"},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* n : names) saved.emplace_back(n, std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+    auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    for (const Env& e : cases) {
+        set("LANGUAGE", e.language);
+        set("LC_ALL", e.lcAll);
+        set("LC_MESSAGES", nullptr);
+        set("LANG", e.lang);
+        EXPECT_EQ(rt::systemLanguage(), e.expected) << (e.language ? e.language : "(unset)");
+    }
+    for (const auto& [n, v] : saved) set(n, v ? v->c_str() : nullptr);
 }
 
 TEST(Random, SeedMakesTheSequenceRepeatable) {

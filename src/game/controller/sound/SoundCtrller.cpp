@@ -30,7 +30,7 @@ void SoundCtrller::showFxWithId(const std::string& key, const std::string& name,
 }
 
 void SoundCtrller::start(const Request& request) {
-    log(this, "show fx", request.sound_id);
+    traceValues("show fx", request.sound_id);
     auto fx = std::make_shared<FxSound>(backend_, [this] { return fxVolume(); }, request.sound_id, request.loop,
                                         request.onComplete, request.group, request.startOffset);
     fx->setCompletionNotice([this, player = fx.get()] { onFxComplete(*player); });
