@@ -1,16 +1,15 @@
-// The executable: options, trace, scripted input, the platform services, then
-// the frame loop driving the game's stage.
+// The executable: options, trace, scripted input, the asset folder, the
+// platform services, then the frame loop driving the game's stage.
 #include <iostream>
-#include <optional>
 
 #include "game/Game.h"
+#include "runtime/app/art_check.h"
 #include "runtime/app/loop.h"
 #include "runtime/app/stage_host.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/audio_backend.h"
 #include "runtime/audio/fake_audio_backend.h"
 #include "runtime/base/device.h"
-#include "runtime/base/file.h"
 #include "runtime/base/trace.h"
 #include "runtime/native/links.h"
 #include "runtime/net/http.h"
@@ -18,10 +17,29 @@
 
 namespace {
 
+int refuse(const std::string& why) {
+    std::cerr << "hospital: " << why << "\n";
+    return 2;
+}
+
+// Loads the asset folder and checks it against what the game asks for: a
+// missing piece is named on standard error; false when the folder cannot
+// serve the game at all.
+bool loadAssets(const rt::Options& o) {
+    const bool loaded = o.assetsDir.empty() || rt::assets().load(o.assetsDir);
+    const rt::ArtCheck check = rt::checkArt(rt::assets(), loaded, hospital::artDemand());
+    for (const std::string& name : check.missing)
+        std::cerr << "hospital: missing artwork " << name << " in " << rt::assets().root() << "/art\n";
+    if (!check.refusal.empty()) {
+        std::cerr << "hospital: the asset folder " << rt::assets().root() << " cannot serve the game: " << check.refusal
+                  << "\n";
+        return false;
+    }
+    return true;
+}
+
 // Everything the game needs of the platform before its first frame.
 std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, int height) {
-    if (!o.assetsDir.empty() && !rt::assets().load(o.assetsDir))
-        rt::trace("[runtime] no asset folder at " + o.assetsDir);
     rt::assets().useForClasses();
     rt::setSoundResolver([](const std::string& name) { return rt::assets().soundPath(name); });
     // A virtual clock needs sound that keeps its time; otherwise the real mixer
@@ -41,43 +59,29 @@ std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, in
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     rt::OptionsResult parsed = rt::parseOptions(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "hospital: " << parsed.error << "\n";
-        return 2;
-    }
+    if (!parsed.error.empty()) return refuse(parsed.error);
     rt::LoopSetup setup;
     setup.options = parsed.options;
-    if (setup.options.help) {
+    const rt::Options& o = setup.options;
+    if (o.help) {
         std::cout << rt::helpText();
         return 0;
     }
-    if (setup.options.inputPath) {
-        std::optional<std::string> text = rt::readFile(*setup.options.inputPath);
-        if (!text) {
-            std::cerr << "hospital: cannot read input script " << *setup.options.inputPath << "\n";
-            return 2;
-        }
-        rt::ScriptResult script = rt::parseInputScript(*text);
-        if (!script.error.empty()) {
-            std::cerr << "hospital: " << *setup.options.inputPath << ": " << script.error << "\n";
-            return 2;
-        }
+    if (o.inputPath) {
+        rt::ScriptResult script = rt::readInputScript(*o.inputPath);
+        if (!script.error.empty()) return refuse(script.error);
         setup.script = std::move(script.events);
     }
-    const std::string descriptor =
-        (setup.options.assetsDir.empty() ? std::string(HOSPITAL_ASSETS_DIR) : setup.options.assetsDir) + "/app.json";
-    if (std::string why = rt::loadAppDescriptor(descriptor); !why.empty()) {
-        std::cerr << "hospital: the application descriptor " << descriptor << " is broken: " << why << "\n";
-        return 2;
-    }
-    rt::setSiteRoot(setup.options.site);
+    if (std::string why = rt::checkOutputs(o); !why.empty()) return refuse(why);
+    if (o.tracePath && !rt::traceToFile(*o.tracePath)) return refuse("cannot write the trace file " + *o.tracePath);
+    if (!loadAssets(o)) return 2;
+    const std::string descriptor = rt::assets().root() + "/app.json";
+    if (std::string why = rt::loadAppDescriptor(descriptor); !why.empty())
+        return refuse("the application descriptor " + descriptor + " is broken: " + why);
+    rt::setSiteRoot(o.site);
     // A run without a window opens no browser: links go to the trace.
-    if (setup.options.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());
-    if (setup.options.tracePath && !rt::traceToFile(*setup.options.tracePath)) {
-        std::cerr << "hospital: cannot write trace file " << *setup.options.tracePath << "\n";
-        return 2;
-    }
-    setup.makeHost = [o = setup.options](int width, int height) { return startPlatform(o, width, height); };
+    if (o.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());
+    setup.makeHost = [o](int width, int height) { return startPlatform(o, width, height); };
     setup.shutdown = [] {
         hospital::stopGame();
         rt::setAudio(nullptr);

@@ -1,9 +1,15 @@
 #include "game/Game.h"
 
+#include "game/Classes.h"
 #include "game/MainApplication.h"
 #include "game/adbridge/AirGDT.h"
 #include "game/adbridge/DemoGdtExtension.h"
+#include "game/clips/LoadingAnimation.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/ui/LaunchScreen.h"
+#include "game/ui/Loading.h"
+#include "game/ui/StartScene.h"
+#include "runtime/display/class_registry.h"
 
 namespace hospital {
 namespace {
@@ -15,6 +21,17 @@ void startGame(const std::shared_ptr<rt::Stage>& stage) {
     // An Android build carries the ad network's native side; here its demo stands in.
     if (adbridge::AirGDT::isSupported()) adbridge::DemoGdtExtension::install();
     stage->addChild(MainApplication::create());
+}
+
+rt::ArtDemand artDemand() {
+    registerClasses();
+    rt::ArtDemand demand;
+    demand.names = rt::ClassRegistry::instance().names();
+    // Symbols made by name rather than through a class.
+    for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP}) demand.names.emplace_back(symbol);
+    demand.essential = {MainApplication::CLASS_NAME, ui::LaunchScreen::CLASS_NAME, ui::Loading::CLASS_NAME,
+                        clips::LoadingAnimation::CLASS_NAME, ui::StartScene::CLASS_NAME};
+    return demand;
 }
 
 void stopGame() {

@@ -44,7 +44,6 @@ using ui::CrossPromo;
 namespace {
 
 constexpr unsigned FPS = 24;
-constexpr const char* CLICK_EFFECT_CLIP = "TPL_CLICK_EFFECT";
 constexpr double CLICK_EFFECT_SECONDS = 0.8;
 
 // The trace name of a screen.

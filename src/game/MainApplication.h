@@ -29,6 +29,8 @@ public:
     static constexpr const char* CLASS_NAME = "MainApplication";
     static constexpr const char* BACK_TO_MAIN = "Back2Main";
     static constexpr const char* CLICK_EFFECT = "CLICK_EFFECT";
+    // The library clip of the click effect.
+    static constexpr const char* CLICK_EFFECT_CLIP = "TPL_CLICK_EFFECT";
     static constexpr double DESIGN_WIDTH = 1920;
     static constexpr double DESIGN_HEIGHT = 1080;
 

@@ -1,18 +1,25 @@
 #include "runtime/app/input_script.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "runtime/base/parse.h"
 
 namespace rt {
-ScriptResult parseInputScript(const std::string& text) {
+
+ScriptResult parseInputScript(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     ScriptResult r;
-    std::istringstream in(text);
-    std::string raw;
     int lineNo = 0;
     int lastFrame = 0;
-    while (std::getline(in, raw)) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string raw(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
@@ -20,7 +27,7 @@ ScriptResult parseInputScript(const std::string& text) {
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty()) continue;
         auto fail = [&](const std::string& msg) {
-            r.error = "line " + std::to_string(lineNo) + ": " + msg + " ('" + raw + "')";
+            r.error = "line " + std::to_string(lineNo) + ": " + msg + " (" + quotedExcerpt(raw) + ")";
             r.events.clear();
             return r;
         };
@@ -53,10 +60,38 @@ ScriptResult parseInputScript(const std::string& text) {
                 return fail("resize needs a width and a height");
             e.type = ScriptEvent::Type::Resize;
         } else {
-            return fail("unknown event '" + kind + "'");
+            return fail("unknown event " + quotedExcerpt(kind, 20));
         }
         r.events.push_back(e);
     }
+    return r;
+}
+
+ScriptResult readInputScript(const std::string& path) {
+    namespace fs = std::filesystem;
+    ScriptResult r;
+    auto fail = [&](const std::string& why) {
+        r.error = path + ": " + why;
+        return r;
+    };
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return fail("no such file");
+    if (fs::is_directory(status)) return fail("is a folder, not an input script");
+    if (!fs::is_regular_file(status)) return fail("is not a regular file");
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return fail("cannot be read");
+    if (size > kMaxInputScriptBytes)
+        return fail("is larger than " + std::to_string(kMaxInputScriptBytes >> 20) + " MiB");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(std::string("cannot be read: ") + std::strerror(errno));
+    // What it held when measured; no more, should it grow meanwhile.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return fail("cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    r = parseInputScript(text);
+    if (!r.error.empty()) r.error = path + ": " + r.error;
     return r;
 }
 

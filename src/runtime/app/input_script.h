@@ -2,7 +2,9 @@
 // Scripted input: one event a line, "FRAME down|move|up X Y [ID]" in stage
 // pixels (ID "mouse" by default or a finger number), "FRAME key back|home",
 // "FRAME deactivate", "FRAME activate", "FRAME resize W H"; '#' starts a comment.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -22,6 +24,14 @@ struct ScriptResult {
     std::string error;                // "line N: ..." when refused
 };
 
-ScriptResult parseInputScript(const std::string& text);
+// A leading UTF-8 byte-order mark is skipped.
+ScriptResult parseInputScript(std::string_view text);
+
+// The largest script read from a file.
+constexpr std::size_t kMaxInputScriptBytes = std::size_t{256} << 20;
+
+// Reads and parses a script file; refuses what is not a regular file or is
+// larger than kMaxInputScriptBytes ("PATH: ..." in error).
+ScriptResult readInputScript(const std::string& path);
 
 }  // namespace rt

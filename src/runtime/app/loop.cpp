@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -139,6 +140,10 @@ int runLoop(LoopSetup setup) {
     }
     fillDeviceFacts(o);
     if (o.seed) random::seed(*o.seed);
+    if (o.wallClock || o.fast) {
+        const auto [hour, minute] = o.wallClock.value_or(kFastWallClock);
+        clock::fixWallClock(hour, minute);
+    }
 
     std::optional<clock::VirtualClock> virtualClock;
     if (o.fast) virtualClock.emplace(0);
@@ -290,7 +295,7 @@ int runLoop(LoopSetup setup) {
             if (s.frame == frame) shotsOk = savePng(screen.surface, s.path) && shotsOk;
         if (last && o.screenshot) shotsOk = savePng(screen.surface, *o.screenshot) && shotsOk;
         if (screen.window) screen.present(changed);
-        flushTrace();  // a run that is killed keeps its trace
+        if (!flushTrace()) break;  // a run that is killed keeps its trace; one that cannot write it stops
         if (frame == trimAt) releaseFreeMemory();
         if (host->quitRequested()) quit = true;
     }
@@ -300,8 +305,13 @@ int runLoop(LoopSetup setup) {
     }
     host.reset();
     if (setup.shutdown) setup.shutdown();
-    flushTrace();
+    const bool traced = flushTrace();
     SDL_Quit();
+    if (!traced) {
+        std::cerr << "hospital: cannot write the trace to " << o.tracePath.value_or("standard output") << ": "
+                  << traceWriteError() << "\n";
+        return 2;
+    }
     return shotsOk ? 0 : 1;
 }
 

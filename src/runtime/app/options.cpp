@@ -1,5 +1,9 @@
 #include "runtime/app/options.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "runtime/base/parse.h"
 #include "runtime/net/url.h"
 
@@ -13,7 +17,41 @@ bool parseSize(const std::string& s, int& w, int& h) {
            h <= 16384;
 }
 
+// "HH:MM", 00:00 to 23:59.
+bool parseTimeOfDay(const std::string& s, std::pair<int, int>& out) {
+    auto colon = s.find(':');
+    if (colon == std::string::npos || colon == 0 || s.size() - colon - 1 != 2) return false;
+    int h = 0, m = 0;
+    if (!parseNumber(std::string_view(s).substr(0, colon), h) || !parseNumber(std::string_view(s).substr(colon + 1), m))
+        return false;
+    if (h < 0 || h > 23 || m < 0 || m > 59) return false;
+    out = {h, m};
+    return true;
+}
+
+// Why a file cannot be written at path, or empty.
+std::string unwritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::is_directory(p, ec)) return "is a folder";
+    if (fs::exists(p, ec)) return ::access(path.c_str(), W_OK) == 0 ? "" : "cannot be written";
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    if (!fs::is_directory(dir, ec)) return "its folder " + dir.string() + " does not exist";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "its folder " + dir.string() + " takes no new files";
+    return "";
+}
+
 }  // namespace
+
+std::string checkOutputs(const Options& o) {
+    std::vector<std::string> paths;
+    if (o.screenshot) paths.push_back(*o.screenshot);
+    for (const Screenshot& s : o.screenshotsAt) paths.push_back(s.path);
+    for (const std::string& path : paths)
+        if (std::string why = unwritable(path); !why.empty()) return "cannot write the screenshot " + path + ": " + why;
+    return "";
+}
 
 std::string helpText() {
     return R"(Usage: hospital [OPTIONS]
@@ -37,6 +75,8 @@ Options:
   --assets DIR            asset folder (default: the source tree's assets/)
   --show-damage           outline the rectangles each frame draws anew
   --site URL              the maker's web site, http or https (default none: nothing is requested)
+  --wall-clock HH:MM      the local time of day when the run starts (under --fast
+                          it is 10:10 unless given)
   --help                  show this text
 )";
 }
@@ -116,10 +156,19 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
                 return fail("--site needs an http or https address such as http://127.0.0.1:8080");
             while (v.back() == '/') v.pop_back();
             o.site = v;
+        } else if (a == "--wall-clock") {
+            std::pair<int, int> time;
+            if (!value(v) || !parseTimeOfDay(v, time)) return fail("--wall-clock needs a time of day HH:MM, 00:00 to 23:59");
+            o.wallClock = time;
         } else {
-            return fail("unknown option '" + a + "' (see --help)");
+            return fail("unknown option " + quotedExcerpt(a) + " (see --help)");
         }
     }
+    if (o.frames)
+        for (const Screenshot& s : o.screenshotsAt)
+            if (s.frame > *o.frames)
+                return fail("--screenshot-at " + std::to_string(s.frame) + " lies beyond the last frame (--frames " +
+                            std::to_string(*o.frames) + ")");
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/base/device.h"
@@ -32,7 +33,12 @@ struct Options {
     std::string assetsDir;  // defaults to the source tree's assets/
     bool showDamage = false;  // outline the rectangles each frame draws
     std::string site;       // the maker's web site (scheme and host); "" requests nothing
+    // Local time of day (hour, minute) at the start of the run; under --fast
+    // without it the day starts at kFastWallClock.
+    std::optional<std::pair<int, int>> wallClock;
 };
+
+constexpr std::pair<int, int> kFastWallClock{10, 10};
 
 struct OptionsResult {
     Options options;
@@ -40,6 +46,10 @@ struct OptionsResult {
 };
 
 OptionsResult parseOptions(const std::vector<std::string>& args);
+// Whether every file the run will write can be written: the screenshots'
+// folders exist and take files (the trace is opened before the run). Empty
+// when they can, else what stands in the way.
+std::string checkOutputs(const Options& options);
 std::string helpText();
 
 }  // namespace rt

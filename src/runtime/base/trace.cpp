@@ -1,6 +1,8 @@
 #include "runtime/base/trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 struct Sink {
     std::function<void(std::string_view)> fn;
     std::FILE* file = nullptr;
+    std::string error;  // the first failed write
     ~Sink() {
         if (file) std::fclose(file);
     }
@@ -27,8 +30,8 @@ void trace(std::string_view line) {
         return;
     }
     std::FILE* out = s.file ? s.file : stdout;
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fputc('\n', out) == EOF)
+        if (s.error.empty()) s.error = std::strerror(errno);
 }
 
 bool traceToFile(const std::string& path) {
@@ -37,15 +40,20 @@ bool traceToFile(const std::string& path) {
     auto& s = sink();
     if (s.file) std::fclose(s.file);
     s.file = f;
+    s.error.clear();
     return true;
 }
 
 void setTraceSink(std::function<void(std::string_view)> fn) { sink().fn = std::move(fn); }
 
-void flushTrace() {
+bool flushTrace() {
     auto& s = sink();
-    std::fflush(s.file ? s.file : stdout);
+    std::FILE* out = s.file ? s.file : stdout;
+    if ((std::fflush(out) != 0 || std::ferror(out)) && s.error.empty()) s.error = std::strerror(errno);
+    return s.error.empty();
 }
+
+const std::string& traceWriteError() { return sink().error; }
 
 TraceCapture::TraceCapture() {
     setTraceSink([this](std::string_view l) { lines_.emplace_back(l); });

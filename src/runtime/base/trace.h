@@ -16,7 +16,10 @@ bool traceToFile(const std::string& path);
 // Sends lines to a function (tests); an empty function restores standard output.
 void setTraceSink(std::function<void(std::string_view)> sink);
 
-void flushTrace();
+// Writes out what is buffered; false once a line could not be written (a full
+// disk), with the reason in traceWriteError().
+bool flushTrace();
+const std::string& traceWriteError();
 
 // Collects trace lines while alive (tests).
 class TraceCapture {

@@ -15,6 +15,12 @@ void ClassRegistry::addFactory(const std::string& qualifiedName, std::type_index
     names_.insert_or_assign(type, qualifiedName);
 }
 
+std::vector<std::string> ClassRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : factories_) out.push_back(name);
+    return out;
+}
+
 NodePtr ClassRegistry::create(const std::string& qualifiedName) {
     NodePtr node;
     auto it = factories_.find(qualifiedName);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "runtime/display/display_object.h"
 
@@ -30,6 +31,8 @@ public:
     }
     void addFactory(const std::string& qualifiedName, std::type_index type, Factory factory);
     bool has(const std::string& qualifiedName) const { return factories_.count(qualifiedName) != 0; }
+    // The qualified names of every registered class, sorted.
+    std::vector<std::string> names() const;
 
     void setBuilder(Builder builder) { builder_ = std::move(builder); }
 

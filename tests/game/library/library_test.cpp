@@ -12,6 +12,7 @@
 
 #include "awaited_classes.h"
 #include "game/Classes.h"
+#include "game/Game.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/base/trace.h"
 #include "runtime/display/class_registry.h"
@@ -60,6 +61,13 @@ TEST(GameLibrary, EverySymbolBuildsOnEveryFrameWithoutAProblem) {
         else if (!linked.count(cls))
             ADD_FAILURE() << cls << " is linked by no artwork: take it off the awaited classes";
     }
+}
+
+TEST(GameLibrary, ServesEveryClassAndSymbolTheGameAsksFor) {
+    rt::AssetLibrary library(HOSPITAL_ASSETS_DIR);
+    const rt::ArtCheck check = rt::checkArt(library, true, hospital::artDemand());
+    EXPECT_THAT(check.missing, ::testing::IsEmpty());
+    EXPECT_EQ(check.refusal, "");
 }
 
 }  // namespace

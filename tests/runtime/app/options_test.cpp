@@ -10,7 +10,7 @@ TEST(Options, EveryOptionIsRead) {
     auto r = parse({"--headless", "--fast", "--frames", "48", "--fps", "30", "--size", "800x360", "--dpi", "160",
                     "--lang", "zh_CN.UTF-8", "--platform", "android", "--seed", "9", "--trace", "t.txt",
                     "--screenshot", "a.png", "--screenshot-at", "12:b.png", "--screenshot-at", "20:c.png", "--input",
-                    "in.txt", "--show-damage"});
+                    "in.txt", "--show-damage", "--wall-clock", "07:05"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless && o.fast && o.showDamage);
@@ -25,13 +25,15 @@ TEST(Options, EveryOptionIsRead) {
     ASSERT_EQ(o.screenshotsAt.size(), 2u);
     EXPECT_EQ(o.screenshotsAt[1].frame, 20);
     EXPECT_EQ(o.screenshotsAt[1].path, "c.png");
+    EXPECT_EQ(o.wallClock, (std::pair{7, 5}));
 }
 
 TEST(Options, BadOptionsAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},        {"--frames", "x"},       {"--fps", "0"},           {"--size", "800"},
         {"--size", "0x10"},  {"--platform", "amiga"}, {"--screenshot-at", "a.png"}, {"--screenshot-at", "0:a.png"},
-        {"--dpi", "-1"},     {"--wat"},
+        {"--dpi", "-1"},     {"--wat"},               {"--wall-clock", "24:00"}, {"--wall-clock", "7:5"},
+        {"--wall-clock", "12"},  {"--wall-clock", ":30"},
     };
     for (const auto& a : bad) EXPECT_NE(parse(a).error, "") << a[0];
 }
@@ -45,10 +47,36 @@ TEST(Options, SiteTakesOnlyAWebAddress) {
     EXPECT_NE(parse({"--site"}).error, "");
 }
 
+TEST(Options, AScreenshotAfterTheLastFrameIsRefused) {
+    EXPECT_EQ(parse({"--screenshot-at", "30:a.png", "--frames", "29"}).error,
+              "--screenshot-at 30 lies beyond the last frame (--frames 29)");
+    EXPECT_EQ(parse({"--frames", "30", "--screenshot-at", "30:a.png"}).error, "");
+    EXPECT_EQ(parse({"--screenshot-at", "3000:a.png"}).error, "");  // the run lasts until then
+}
+
+TEST(Options, AnUnknownOptionIsQuotedShort) {
+    const std::string error = parse({"--" + std::string(100000, 'z')}).error;
+    EXPECT_LT(error.size(), 120u);
+    EXPECT_EQ(error.rfind("unknown option '--zzz", 0), 0u);
+}
+
+TEST(Options, OutputsThatCannotBeWrittenAreFoundBeforeTheRun) {
+    const std::string dir = ::testing::TempDir();
+    auto outputs = [](std::vector<std::string> a) { return rt::checkOutputs(rt::parseOptions(a).options); };
+    EXPECT_EQ(outputs({"--screenshot", dir + "shot.png", "--screenshot-at", "2:" + dir + "two.png"}), "");
+    EXPECT_EQ(outputs({"--screenshot", dir + "no-such-folder/shot.png"}),
+              "cannot write the screenshot " + dir + "no-such-folder/shot.png: its folder " + dir +
+                  "no-such-folder does not exist");
+    EXPECT_EQ(outputs({"--screenshot-at", "5:" + dir}), "cannot write the screenshot " + dir + ": is a folder");
+}
+
 TEST(Options, HelpListsEveryOption) {
     std::string help = rt::helpText();
     for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
                             "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--site", "--show-damage"})
+}
+
+                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--assets", "--wall-clock"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
