@@ -1,5 +1,6 @@
 // The executable: options, trace, scripted input, the asset folder, the
 // platform services, then the frame loop driving the game's stage.
+#include <cstdlib>
 #include <iostream>
 
 #include "game/Game.h"
@@ -42,9 +43,13 @@ bool loadAssets(const rt::Options& o) {
 std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, int height) {
     rt::assets().useForClasses();
     rt::setSoundResolver([](const std::string& name) { return rt::assets().soundPath(name); });
-    // A virtual clock needs sound that keeps its time; otherwise the real mixer
-    // (SDL's dummy driver when headless).
-    if (o.fast) rt::setAudio(rt::FakeAudioBackend::silentLibrary());
+    // A virtual clock needs sound that keeps its time: a silent stand-in that
+    // decodes on SDL's dummy driver. Otherwise the real mixer (the dummy driver
+    // too when headless).
+    if (o.fast) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        rt::setAudio(rt::FakeAudioBackend::silentLibrary());
+    }
 
     auto stage = std::make_shared<rt::Stage>(width, height, o.fps);
     auto renderer = std::make_unique<rt::CairoRenderer>();

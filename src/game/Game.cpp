@@ -26,7 +26,9 @@ void startGame(const std::shared_ptr<rt::Stage>& stage) {
 rt::ArtDemand artDemand() {
     registerClasses();
     rt::ArtDemand demand;
-    demand.names = rt::ClassRegistry::instance().names();
+    // Placement markers are the art's to use where it needs them; every other class has artwork of its own.
+    for (std::string& name : rt::ClassRegistry::instance().names())
+        if (!name.starts_with("ui.disableShapes.")) demand.names.push_back(std::move(name));
     // Symbols made by name rather than through a class.
     for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP}) demand.names.emplace_back(symbol);
     demand.essential = {MainApplication::CLASS_NAME, ui::LaunchScreen::CLASS_NAME, ui::Loading::CLASS_NAME,

@@ -16,11 +16,11 @@ ArtCheck checkArt(const AssetLibrary& library, bool loaded, const ArtDemand& dem
         check.refusal = "its art/ folder holds no artwork";
         return check;
     }
+    auto served = [&](const std::string& name) { return library.hasSymbol(name) || library.linksClass(name); };
     for (const std::string& name : demand.names)
-        if (!library.hasSymbol(name) && std::ranges::find(check.missing, name) == check.missing.end())
-            check.missing.push_back(name);
+        if (!served(name) && std::ranges::find(check.missing, name) == check.missing.end()) check.missing.push_back(name);
     for (const std::string& name : demand.essential) {
-        if (library.hasSymbol(name)) continue;
+        if (served(name)) continue;
         if (std::ranges::find(check.missing, name) == check.missing.end()) check.missing.push_back(name);
         if (check.refusal.empty()) check.refusal = "the artwork of " + name + " is missing";
     }

@@ -49,6 +49,7 @@ void AssetLibrary::useForClasses() {
 bool AssetLibrary::load(const std::string& rootDir) {
     root_ = rootDir;
     symbols_.clear();
+    linkedClasses_.clear();
     pictures_.clear();
     sounds_.clear();
     problems_.clear();
@@ -173,6 +174,7 @@ void AssetLibrary::addSymbol(const std::shared_ptr<const SymbolDef>& def) {
 }
 
 void AssetLibrary::checkReferences(const SymbolDef& def) {
+    if (!def.className.empty()) linkedClasses_.insert(def.className);
     for (const Part& part : def.parts) {
         if (!part.symbol.empty() && !hasSymbol(part.symbol))
             addProblem(def.file + ":" + std::to_string(part.line) + ": unknown symbol " + part.symbol);

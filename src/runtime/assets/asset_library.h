@@ -35,6 +35,8 @@ public:
     // A symbol is named by its id and, when linked to a class, by the class's qualified name.
     bool hasSymbol(const std::string& name) const { return symbols_.count(name) != 0; }
     std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
+    // Whether some artwork links the class: a symbol or a group drawn in place.
+    bool linksClass(const std::string& className) const { return linkedClasses_.count(className) != 0; }
     // The ids of every symbol, sorted.
     std::vector<std::string> symbolIds() const;
 
@@ -73,6 +75,7 @@ private:
 
     std::string root_;
     std::map<std::string, std::shared_ptr<const SymbolDef>> symbols_;
+    std::set<std::string> linkedClasses_;
     std::map<std::string, std::string> pictures_;
     std::map<std::string, std::string> sounds_;
     std::vector<std::string> problems_;

@@ -1,6 +1,6 @@
 #include "runtime/audio/fake_audio_backend.h"
 
-#include "runtime/audio/ogg_length.h"
+#include "runtime/audio/mixer.h"
 #include "runtime/base/clock.h"
 
 #include <algorithm>
@@ -24,23 +24,33 @@ double FakeAudioBackend::volumeOf(PlayingId id) const {
     return it == playings_.end() ? 0 : it->second.volume;
 }
 
+FakeAudioBackend::FakeAudioBackend() = default;
+FakeAudioBackend::~FakeAudioBackend() = default;
+
 std::unique_ptr<FakeAudioBackend> FakeAudioBackend::silentLibrary() {
     auto backend = std::make_unique<FakeAudioBackend>();
     backend->fromLibrary_ = true;
+    backend->mixer_ = std::make_unique<MixerDevice>();
     return backend;
 }
 
 bool FakeAudioBackend::load(const std::string& name) {
     if (lengths_.contains(name)) return true;
-    if (fromLibrary_) {
-        const std::string path = soundPath(name);
-        if (auto length = path.empty() ? std::nullopt : oggLengthMs(path)) {
-            lengths_[name] = std::max<std::uint32_t>(*length, 1);
-            return true;
-        }
+    if (!fromLibrary_) {
+        reportMissing(name, "not in the library");
+        return false;
     }
-    reportMissing(name, "not in the library");
-    return false;
+    // Without a device the real backend plays nothing either.
+    if (!mixer_->open() || refused_.contains(name)) return false;
+    MixerSound loaded = loadEffect(name);
+    if (!loaded.chunk) {
+        refused_.insert(name);
+        reportMissing(name, loaded.why);
+        return false;
+    }
+    lengths_[name] = std::max<std::uint32_t>(MixerDevice::lengthMs(*loaded.chunk), 1);
+    Mix_FreeChunk(loaded.chunk);
+    return true;
 }
 
 bool FakeAudioBackend::startPlaying(PlayingId id, const std::string& name, std::uint32_t offsetMs, double volume) {
@@ -83,8 +93,22 @@ std::vector<PlayingId> FakeAudioBackend::takeEnded() {
 }
 
 void FakeAudioBackend::playMusic(const std::string& name, double volume) {
-    music_ = load(name) ? name : std::string();
+    music_ = (fromLibrary_ ? takesMusic(name) : load(name)) ? name : std::string();
     record({Event::Kind::Music, 0, name, 0, volume});
+}
+
+bool FakeAudioBackend::takesMusic(const std::string& name) {
+    if (musicTaken_.contains(name)) return true;
+    if (!mixer_->open() || refused_.contains(name)) return false;
+    MixerMusic loaded = loadMusic(name);
+    if (!loaded.music) {
+        refused_.insert(name);
+        reportMissing(name, loaded.why);
+        return false;
+    }
+    Mix_FreeMusic(loaded.music);
+    musicTaken_.insert(name);
+    return true;
 }
 
 void FakeAudioBackend::setMusicVolume(double volume) {

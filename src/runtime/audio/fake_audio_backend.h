@@ -11,15 +11,21 @@
 
 #include "runtime/audio/audio_backend.h"
 
+#include <set>
+
 namespace rt {
+
+class MixerDevice;
 
 class FakeAudioBackend final : public AudioBackend {
 public:
-    FakeAudioBackend() = default;
+    FakeAudioBackend();
     // A silent stand-in for the real backend on a virtual clock (--fast runs):
-    // it knows every library sound (through soundPath) with its real length
-    // and records nothing.
+    // it takes and refuses the library's sounds (through soundPath) as the
+    // real backend does, decoding them on the mixer (SDL's dummy driver is
+    // enough), plays each for its real length and records nothing.
     static std::unique_ptr<FakeAudioBackend> silentLibrary();
+    ~FakeAudioBackend() override;
 
     struct Event {
         enum class Kind { Start, Stop, Volume, Music, MusicVolume, MusicStop, MasterVolume };
@@ -67,6 +73,12 @@ private:
     std::vector<Event> events_;
     std::string music_;
     bool fromLibrary_ = false;
+    std::unique_ptr<MixerDevice> mixer_;  // of a silent library
+    std::set<std::string> refused_;       // library sounds that cannot be had
+    std::set<std::string> musicTaken_;    // library music that can
+
+    // Whether the real backend would play the library sound as music.
+    bool takesMusic(const std::string& name);
 
     void record(Event e) {
         if (!fromLibrary_) events_.push_back(std::move(e));

@@ -16,16 +16,7 @@ std::atomic<SdlMixerBackend*> instance{nullptr};
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend(int channels) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        trace(std::string("[audio] no audio device: ") + SDL_GetError());
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        trace(std::string("[audio] no audio device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) trace(std::string("[audio] no OGG decoder: ") + Mix_GetError());
+    if (!device_.open()) return;
     open_ = true;
     channels = Mix_AllocateChannels(channels);
     channels_.resize(channels);
@@ -44,9 +35,6 @@ SdlMixerBackend::~SdlMixerBackend() {
         if (c.part) Mix_FreeChunk(c.part);
     for (auto& [name, chunk] : sounds_)
         if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Audio thread, or the thread of a halt: queue only.
@@ -60,14 +48,10 @@ void SdlMixerBackend::channelFinished(int channel) {
 Mix_Chunk* SdlMixerBackend::sound(const std::string& name) {
     auto cached = sounds_.find(name);
     if (cached != sounds_.end()) return cached->second;
-    Mix_Chunk* chunk = nullptr;
-    std::string path = soundPath(name);
-    if (path.empty())
-        reportMissing(name, "not in the library");
-    else if (!(chunk = Mix_LoadWAV(path.c_str())))
-        reportMissing(name, path + ": " + Mix_GetError());
-    sounds_[name] = chunk;
-    return chunk;
+    MixerSound loaded = loadEffect(name);
+    if (!loaded.chunk) reportMissing(name, loaded.why);
+    sounds_[name] = loaded.chunk;
+    return loaded.chunk;
 }
 
 bool SdlMixerBackend::load(const std::string& name) {
@@ -87,8 +71,7 @@ bool SdlMixerBackend::startPlaying(PlayingId id, const std::string& name, std::u
     int frequency = 0, outputs = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &outputs);
-    const Uint64 frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * outputs;
-    const Uint64 skip = Uint64{offsetMs} * frequency / 1000 * frameBytes;
+    const Uint64 skip = Uint64{offsetMs} * frequency / 1000 * MixerDevice::frameBytes();
     if (skip >= chunk->alen) return false;  // starts past its end: over at once
     Mix_Chunk* part = Mix_QuickLoad_RAW(chunk->abuf + skip, static_cast<Uint32>(chunk->alen - skip));
     if (!part) return false;
@@ -144,13 +127,9 @@ std::vector<PlayingId> SdlMixerBackend::takeEnded() {
 void SdlMixerBackend::playMusic(const std::string& name, double volume) {
     if (!open_) return;
     stopMusic();
-    std::string path = soundPath(name);
-    if (path.empty()) {
-        reportMissing(name, "not in the library");
-        return;
-    }
-    if (!(music_ = Mix_LoadMUS(path.c_str()))) {
-        reportMissing(name, path + ": " + Mix_GetError());
+    MixerMusic loaded = loadMusic(name);
+    if (!(music_ = loaded.music)) {
+        reportMissing(name, loaded.why);
         return;
     }
     setMusicVolume(volume);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/audio/audio_backend.h"
+#include "runtime/audio/mixer.h"
 
 namespace rt {
 
@@ -52,6 +53,7 @@ private:
     void release(int channel);
     int mixerVolume(double volume) const;
 
+    MixerDevice device_;
     bool open_ = false;
     std::vector<Channel> channels_;
     std::unique_ptr<std::atomic<std::uint32_t>[]> generations_;  // read by the audio thread

@@ -18,9 +18,13 @@ struct Case {
 TEST(ArtCheck, NamesEveryMissingPieceAndRefusesAFolderThatCannotServe) {
     const std::string root = R"(<symbol id="Root" data-class="game.Root"><rect width="9" height="9"/></symbol>)";
     const std::string panel = R"(<symbol id="Panel" data-class="game.Panel"><rect width="9" height="9"/></symbol>)";
+    // A class linked by a group drawn in place inside another symbol.
+    const std::string inlinePanel =
+        R"(<symbol id="Room"><g data-name="p" data-class="game.Panel"><rect width="9" height="9"/></g></symbol>)";
     const std::string spark = R"(<symbol id="LIB_SPARK"><rect width="9" height="9"/></symbol>)";
     const Case cases[] = {
         {"all there", root + panel + spark, {}, ""},
+        {"a class linked in place", root + inlinePanel + spark, {}, ""},
         {"a linked class and a named symbol gone", root, {"game.Panel", "LIB_SPARK"}, ""},
         {"the root gone", panel + spark, {"game.Root"}, "the artwork of game.Root is missing"},
         {"no art at all", "", {}, "its art/ folder holds no artwork"},
