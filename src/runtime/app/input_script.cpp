@@ -51,9 +51,11 @@ ScriptResult parseInputScript(std::string_view text) {
         } else if (kind == "key") {
             if (w.size() != 3 || (w[2] != "back" && w[2] != "home")) return fail("key needs 'back' or 'home'");
             e.type = w[2] == "back" ? ScriptEvent::Type::KeyBack : ScriptEvent::Type::KeyHome;
-        } else if (kind == "deactivate" || kind == "activate") {
+        } else if (kind == "deactivate" || kind == "activate" || kind == "memory") {
             if (w.size() != 2) return fail(kind + " takes no arguments");
-            e.type = kind == "deactivate" ? ScriptEvent::Type::Deactivate : ScriptEvent::Type::Activate;
+            e.type = kind == "deactivate" ? ScriptEvent::Type::Deactivate
+                     : kind == "activate"  ? ScriptEvent::Type::Activate
+                                           : ScriptEvent::Type::Memory;
         } else if (kind == "resize") {
             if (w.size() != 4 || !parseNumber(w[2], e.width) || !parseNumber(w[3], e.height) || e.width < 0 || e.height < 0 ||
                 e.width > 16384 || e.height > 16384)

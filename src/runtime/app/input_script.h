@@ -1,7 +1,9 @@
 #pragma once
 // Scripted input: one event a line, "FRAME down|move|up X Y [ID]" in stage
 // pixels (ID "mouse" by default or a finger number), "FRAME key back|home",
-// "FRAME deactivate", "FRAME activate", "FRAME resize W H"; '#' starts a comment.
+// "FRAME deactivate", "FRAME activate", "FRAME resize W H", "FRAME memory" (a
+// trace line "[memory] rss_kb=N" of the process's resident memory, for long
+// runs that watch it); '#' starts a comment.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@
 namespace rt {
 
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, KeyBack, KeyHome, Deactivate, Activate, Resize };
+    enum class Type { Down, Move, Up, KeyBack, KeyHome, Deactivate, Activate, Resize, Memory };
     int frame = 0;
     Type type = Type::Down;
     double x = 0, y = 0;

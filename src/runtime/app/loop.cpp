@@ -4,10 +4,12 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -111,6 +113,14 @@ void releaseFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+// The resident memory of the process in kB (0 where /proc is not there).
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Ratio of drawable pixels to window points (high-DPI windows).
@@ -281,6 +291,7 @@ int runLoop(LoopSetup setup) {
                 case T::Deactivate: setActive(false); break;
                 case T::Activate: setActive(true); break;
                 case T::Resize: doResize(e.width, e.height); break;
+                case T::Memory: trace("[memory] rss_kb=" + std::to_string(residentKb())); break;
             }
         }
 

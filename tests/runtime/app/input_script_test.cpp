@@ -19,9 +19,10 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "13 key back\n"
         "14 deactivate\n"
         "15 activate\n"
-        "16 resize 800 600\n");
+        "16 resize 800 600\n"
+        "17 memory\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.events.size(), 7u);
+    ASSERT_EQ(r.events.size(), 8u);
     EXPECT_EQ(r.events[0].type, T::Down);
     EXPECT_EQ(r.events[0].finger, -1);
     EXPECT_DOUBLE_EQ(r.events[1].x, 110.5);
@@ -31,6 +32,7 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(r.events[5].type, T::Activate);
     EXPECT_EQ(r.events[6].width, 800);
     EXPECT_EQ(r.events[6].line, 9);
+    EXPECT_EQ(r.events[7].type, T::Memory);
 }
 
 TEST(InputScript, BadLineIsRefusedWithItsNumber) {

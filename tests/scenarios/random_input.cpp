@@ -1,0 +1,143 @@
+// Writes a seeded random input script: a restless child's fingers and mouse,
+// the application sent away and back, the window resized (also to extreme
+// sizes), and memory probes.
+//   random_input FRAMES SEED FILE
+// The stage stands at 1280 x 720 for the first probe, after a quarter of the
+// run, and for the last one, on the last frame, so that a run's memory at its
+// end can be held against its memory after the warm-up; more probes follow
+// every kProbeEvery frames in between.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+constexpr Size kHome{1280, 720};
+constexpr Size kUsual[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2340, 1080}, {800, 600}, {720, 1280}};
+constexpr Size kExtreme[] = {{10000, 10}, {10, 10000}, {1, 1}, {0, 0}, {3, 2000}, {4000, 1}};
+constexpr int kFingers = 3;
+constexpr int kProbeEvery = 1000;
+constexpr int kSettle = 10;  // frames at 1280 x 720 before the first and the last probe
+
+class Script {
+public:
+    Script(int frames, std::uint64_t seed, std::ostream& out) : frames_(frames), rng_(seed), out_(out) {}
+
+    void write() {
+        out_ << "# " << frames_ << " random frames\n";
+        for (int f = 1; f <= frames_; ++f) frame(f);
+    }
+
+private:
+    struct Pointer {
+        bool down = false;
+        double x = 0, y = 0;
+    };
+
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    // Mostly on the stage, now and then beyond its edges.
+    void place(Pointer& p) {
+        const double w = std::max(size_.width, 1), h = std::max(size_.height, 1);
+        if (chance(0.05)) {
+            p.x = std::uniform_real_distribution<double>(-0.5 * w, 1.5 * w)(rng_);
+            p.y = std::uniform_real_distribution<double>(-0.5 * h, 1.5 * h)(rng_);
+        } else if (p.down && chance(0.9)) {  // a drag: a step from where it is
+            p.x = std::clamp(p.x + std::normal_distribution<double>(0, 40)(rng_), 0.0, w);
+            p.y = std::clamp(p.y + std::normal_distribution<double>(0, 40)(rng_), 0.0, h);
+        } else {
+            p.x = std::uniform_real_distribution<double>(0, w)(rng_);
+            p.y = std::uniform_real_distribution<double>(0, h)(rng_);
+        }
+    }
+
+    void pointer(int f, Pointer& p, const std::string& id) {
+        if (!p.down) {
+            if (!chance(0.006)) return;
+            place(p);
+            p.down = true;
+            event(f, "down", p, id);
+        } else if (chance(0.04)) {
+            place(p);
+            p.down = false;
+            event(f, "up", p, id);
+        } else if (chance(0.3)) {
+            place(p);
+            event(f, "move", p, id);
+        }
+    }
+
+    void event(int f, const char* kind, const Pointer& p, const std::string& id) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%d %s %.1f %.1f %s\n", f, kind, p.x, p.y, id.c_str());
+        out_ << line;
+    }
+
+    void resize(int f, Size s) {
+        size_ = s;
+        out_ << f << " resize " << s.width << " " << s.height << "\n";
+    }
+
+    void frame(int f) {
+        const int warm = std::max(frames_ / 4, 1);
+        const bool last = f == frames_;
+        const bool settling = (f > warm - kSettle && f <= warm) || f > frames_ - kSettle;
+        if (f == 1 || f == warm - kSettle || f == frames_ - kSettle) resize(f, kHome);
+        if (f == warm || last || (f > warm && (f - warm) % kProbeEvery == 0)) out_ << f << " memory\n";
+        if (last) return;
+        // The mouse mostly moves unpressed, as a mouse does.
+        if (chance(0.03) && !mouse_.down) {
+            place(mouse_);
+            event(f, "move", mouse_, "mouse");
+        }
+        pointer(f, mouse_, "mouse");
+        for (int i = 0; i < kFingers; ++i) pointer(f, fingers_[i], std::to_string(i));
+        if (active_ ? chance(0.002) : chance(0.05)) {
+            active_ = !active_;
+            out_ << f << (active_ ? " activate\n" : " deactivate\n");
+        }
+        if (chance(0.0005)) out_ << f << (chance(0.5) ? " key back\n" : " key home\n");
+        if (!settling && chance(0.004)) {
+            if (chance(0.3))
+                resize(f, kExtreme[between(0, std::size(kExtreme) - 1)]);
+            else
+                resize(f, kUsual[between(0, std::size(kUsual) - 1)]);
+        }
+    }
+
+    int frames_;
+    std::mt19937_64 rng_;
+    std::ostream& out_;
+    Size size_ = kHome;
+    Pointer mouse_;
+    Pointer fingers_[kFingers];
+    bool active_ = true;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: random_input FRAMES SEED FILE\n";
+        return 2;
+    }
+    const int frames = std::stoi(argv[1]);
+    const std::uint64_t seed = std::stoull(argv[2]);
+    std::ofstream out(argv[3]);
+    if (frames < 1 || !out) {
+        std::cerr << "random_input: needs a positive frame count and a writable file\n";
+        return 2;
+    }
+    Script(frames, seed, out).write();
+    return out.good() ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+# A seeded random mix of fingers, the mouse, backgrounding and resizes (also to
+# extreme sizes), with a window on SDL's dummy video driver so that every frame
+# is drawn. Fails on a sanitizer report, an error line in the trace, or memory
+# that grows by more than MARGIN_MB from the warm-up to the end (both at
+# 1280 x 720).
+#   HOSPITAL   the executable        GENERATOR  random_input
+#   FRAMES     frames to run         SEED       seed of the input
+#   OUTDIR     where the input, the trace and standard error go
+#   MARGIN_MB  the memory margin
+cmake_policy(VERSION 3.20)
+file(REMOVE_RECURSE ${OUTDIR})
+file(MAKE_DIRECTORY ${OUTDIR})
+set(input ${OUTDIR}/random.input)
+execute_process(COMMAND ${GENERATOR} ${FRAMES} ${SEED} ${input} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "random_input exited with ${rc}")
+endif()
+
+set(ENV{SDL_VIDEODRIVER} dummy)
+execute_process(COMMAND ${HOSPITAL} --fast --platform android --frames ${FRAMES} --input ${input}
+                        --trace ${OUTDIR}/trace.txt
+                RESULT_VARIABLE rc ERROR_FILE ${OUTDIR}/stderr.txt)
+file(READ ${OUTDIR}/stderr.txt err)
+if(err MATCHES "Sanitizer|runtime error:")
+  message(FATAL_ERROR "a sanitizer report (see ${OUTDIR}/stderr.txt):\n${err}")
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hospital exited with ${rc} (seed ${SEED}): ${err}")
+endif()
+
+# Fault lines of the platform and the display tree.
+set(fault "^(\\[(assets|audio|render|runtime|tween)\\]|ClassRegistry:|DisplayObject|MovieClip '|TextField:|WARNING)")
+file(STRINGS ${OUTDIR}/trace.txt faults REGEX "${fault}" LIMIT_COUNT 10)
+if(faults)
+  string(REPLACE ";" "\n" faults "${faults}")
+  message(FATAL_ERROR "error lines in the trace (seed ${SEED}, ${OUTDIR}/trace.txt):\n${faults}")
+endif()
+
+file(STRINGS ${OUTDIR}/trace.txt probes REGEX "^\\[memory\\] ")
+list(LENGTH probes count)
+if(count LESS 2)
+  message(FATAL_ERROR "the run traced ${count} memory probes")
+endif()
+list(GET probes 0 first)
+list(GET probes -1 last)
+string(REGEX REPLACE ".*rss_kb=([0-9]+).*" "\\1" warm "${first}")
+string(REGEX REPLACE ".*rss_kb=([0-9]+).*" "\\1" end "${last}")
+math(EXPR growth "(${end} - ${warm}) / 1024")
+message(STATUS "memory after the warm-up ${warm} kB, at the end ${end} kB: ${growth} MB more (margin ${MARGIN_MB} MB)")
+if(growth GREATER MARGIN_MB)
+  message(FATAL_ERROR "memory grew by ${growth} MB over the run (seed ${SEED}), more than ${MARGIN_MB} MB")
+endif()
