@@ -23,11 +23,10 @@ int refuse(const std::string& why) {
     return 2;
 }
 
-// Loads the asset folder and checks it against what the game asks for: a
-// missing piece is named on standard error; false when the folder cannot
-// serve the game at all.
-bool loadAssets(const rt::Options& o) {
-    const bool loaded = o.assetsDir.empty() || rt::assets().load(o.assetsDir);
+// Checks the loaded asset folder against what the game asks for: a missing
+// piece is named on standard error; false when the folder cannot serve the
+// game at all.
+bool servesTheGame(bool loaded) {
     const rt::ArtCheck check = rt::checkArt(rt::assets(), loaded, hospital::artDemand());
     for (const std::string& name : check.missing)
         std::cerr << "hospital: missing artwork " << name << " in " << rt::assets().root() << "/art\n";
@@ -79,10 +78,13 @@ int main(int argc, char** argv) {
     }
     if (std::string why = rt::checkOutputs(o); !why.empty()) return refuse(why);
     if (o.tracePath && !rt::traceToFile(*o.tracePath)) return refuse("cannot write the trace file " + *o.tracePath);
-    if (!loadAssets(o)) return 2;
-    const std::string descriptor = rt::assets().root() + "/app.json";
-    if (std::string why = rt::loadAppDescriptor(descriptor); !why.empty())
-        return refuse("the application descriptor " + descriptor + " is broken: " + why);
+    const bool loaded = o.assetsDir.empty() || rt::assets().load(o.assetsDir);
+    if (loaded) {
+        const std::string descriptor = rt::assets().root() + "/app.json";
+        if (std::string why = rt::loadAppDescriptor(descriptor); !why.empty())
+            return refuse("the application descriptor " + descriptor + " is broken: " + why);
+    }
+    if (!servesTheGame(loaded)) return 2;
     rt::setSiteRoot(o.site);
     // A run without a window opens no browser: links go to the trace.
     if (o.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());

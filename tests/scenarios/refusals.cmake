@@ -5,6 +5,7 @@
 cmake_policy(VERSION 3.20)
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR}/empty/art)
+file(COPY ${ASSETS}/app.json DESTINATION ${OUTDIR}/empty)
 
 # A line of 10 MB, a script that starts with a byte-order mark, art without the root's class.
 string(REPEAT "x" 1000000 long)

@@ -73,10 +73,8 @@ TEST(Options, OutputsThatCannotBeWrittenAreFoundBeforeTheRun) {
 TEST(Options, HelpListsEveryOption) {
     std::string help = rt::helpText();
     for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
-                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--site", "--show-damage"})
-}
-
-                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--assets", "--wall-clock"})
+                            "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--assets", "--site",
+                            "--show-damage", "--wall-clock"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
