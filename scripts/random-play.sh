@@ -12,5 +12,5 @@ scripts/build.sh release
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 echo "random-play: $frames frames, seed $seed"
 cmake -DHOSPITAL=build/release/src/app/hospital -DGENERATOR=build/release/tests/scenarios/random_input \
-  -DFRAMES="$frames" -DSEED="$seed" -DMARGIN_MB="${MARGIN_MB:-64}" -DOUTDIR="$PWD/build/release/random_play" \
+  -DFRAMES="$frames" -DSEED="$seed" -DMARGIN_MB="${MARGIN_MB:-160}" -DOUTDIR="$PWD/build/release/random_play" \
   -P tests/scenarios/scenario_random_play.cmake

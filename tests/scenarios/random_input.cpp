@@ -1,4 +1,4 @@
-// Writes a seeded random input script: a restless child's fingers and mouse,
+// Writes a seeded random input script: after pressing play, a restless child's fingers and mouse,
 // the application sent away and back, the window resized (also to extreme
 // sizes), and memory probes.
 //   random_input FRAMES SEED FILE
@@ -27,6 +27,11 @@ constexpr Size kExtreme[] = {{10000, 10}, {10, 10000}, {1, 1}, {0, 0}, {3, 2000}
 constexpr int kFingers = 3;
 constexpr int kProbeEvery = 1000;
 constexpr int kSettle = 10;  // frames at 1280 x 720 before the first and the last probe
+// The child first presses play (the start screen's button at 1280 x 720, once
+// its intro has ended) and waits for the game screen; the rest is random.
+constexpr int kPlayAt = 200;
+constexpr double kPlayX = 1450 * 720 / 1080.0, kPlayY = 790 * 720 / 1080.0;
+constexpr int kCalmUntil = 260;
 
 class Script {
 public:
@@ -95,6 +100,12 @@ private:
         if (f == 1 || f == warm - kSettle || f == frames_ - kSettle) resize(f, kHome);
         if (f == warm || last || (f > warm && (f - warm) % kProbeEvery == 0)) out_ << f << " memory\n";
         if (last) return;
+        if (f < kCalmUntil) {
+            const Pointer play{true, kPlayX, kPlayY};
+            if (f == kPlayAt) event(f, "down", play, "0");  // a finger: the run plays a touch device
+            if (f == kPlayAt + 1) event(f, "up", play, "0");
+            return;
+        }
         // The mouse mostly moves unpressed, as a mouse does.
         if (chance(0.03) && !mouse_.down) {
             place(mouse_);

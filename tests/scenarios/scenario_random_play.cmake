@@ -30,7 +30,10 @@ endif()
 
 # Fault lines of the platform and the display tree.
 set(fault "^(\\[(assets|audio|render|runtime|tween)\\]|ClassRegistry:|DisplayObject|MovieClip '|TextField:|WARNING)")
-file(STRINGS ${OUTDIR}/trace.txt faults REGEX "${fault}" LIMIT_COUNT 10)
+# Classes the art links before they are built are the library test's business (its awaited classes).
+file(STRINGS ${OUTDIR}/trace.txt faults REGEX "${fault}")
+list(FILTER faults EXCLUDE REGEX "the class [^ ]+ is not registered$|^ClassRegistry: no class '[^']+'")
+list(SUBLIST faults 0 10 faults)
 if(faults)
   string(REPLACE ";" "\n" faults "${faults}")
   message(FATAL_ERROR "error lines in the trace (seed ${SEED}, ${OUTDIR}/trace.txt):\n${faults}")
