@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace rt::test {
 
 // An art file whose <defs> hold `symbols`, which start on its third line.
@@ -17,8 +19,8 @@ class ArtFolder {
 public:
     ArtFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::path(::testing::TempDir()) / ("assets-" + std::string(info->test_suite_name()) + "-" +
-                                                               info->name());
+        root_ = std::filesystem::path(::testing::TempDir()) / ("assets-" + std::to_string(::getpid()) + "-" +
+                                                               info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }
