@@ -129,7 +129,8 @@ TEST_F(LiftTest, FromTheFirstToTheFourthFloorAndBack) {
     rideTo(1);
     EXPECT_EQ(cur, 0);
     EXPECT_DOUBLE_EQ(floorVo(0).y(), 0);
-    EXPECT_THAT(logLines(), testing::ElementsAre("[LOG]电梯1", "[LOG]停止计时事件四层计时", "[LOG]开始计时事件一层计时"));
+    EXPECT_THAT(logLines(),
+                testing::ElementsAre("[LOG]电梯1", "[LOG]停止计时事件四层计时", "[LOG]开始计时事件一层计时"));
     EXPECT_EQ(ZhiTi::current(), ZhiTi::instance(1));
 }
 
@@ -205,12 +206,9 @@ TEST_F(LiftTest, TheOpenCarTakesWhatFitsAndLetsItSettle) {
         double restBottom;
     };
     const Case cases[] = {
-        {"dropped high, falls to 270", 100, 0, 0, true, 270},
-        {"too low, rises to 350", 360, 0, 0, true, 350},
-        {"in between, stays", 300, 0, 0, true, 300},
-        {"past the car's floor", 370, 0, 0, false, 0},
-        {"sticking out at the side", 300, 200, 0, false, 0},
-        {"a cart", 300, 0, vo::Constant::TYPE_CART, false, 0},
+        {"dropped high, falls to 270", 100, 0, 0, true, 270}, {"too low, rises to 350", 360, 0, 0, true, 350},
+        {"in between, stays", 300, 0, 0, true, 300},          {"past the car's floor", 370, 0, 0, false, 0},
+        {"sticking out at the side", 300, 200, 0, false, 0},  {"a cart", 300, 0, vo::Constant::TYPE_CART, false, 0},
     };
     for (const Case& c : cases) {
         auto item = std::make_shared<InteractiveObj>();

@@ -33,8 +33,8 @@ public:
         auto record = rt::Record::make({});
         for (const auto& p : people) {
             rt::DisplayObjectContainer* at = p->parent();
-            record->set(p->name(), rt::Record::make({{"x", p->x()}, {"y", p->y()},
-                                                     {"holder", at ? at->self() : rt::NodePtr()}}));
+            record->set(p->name(),
+                        rt::Record::make({{"x", p->x()}, {"y", p->y()}, {"holder", at ? at->self() : rt::NodePtr()}}));
             p->removeFromParent();
         }
         ++saves;
@@ -150,7 +150,8 @@ TEST_F(SwitchTest, ACharacterThroughTheDoorStandsAtTheEntryPointOfTheRoom) {
     EXPECT_DOUBLE_EQ(person(2).x(), 1391) << "the panel's slide was dropped";
     EXPECT_DOUBLE_EQ(person(2).y(), 778);
     EXPECT_EQ(person(5).parent(), row.get());
-    EXPECT_THAT(logLines(), testing::ElementsAre("[LOG]停止计时事件二层计时", "[LOG]门诊进入", "[LOG]开始计时事件门诊计时"));
+    EXPECT_THAT(logLines(),
+                testing::ElementsAre("[LOG]停止计时事件二层计时", "[LOG]门诊进入", "[LOG]开始计时事件门诊计时"));
 }
 
 TEST_F(SwitchTest, EachPlaceKeepsItsOwnRecordAndTheRoomIsBuiltOnce) {
@@ -174,7 +175,8 @@ TEST_F(SwitchTest, EachPlaceKeepsItsOwnRecordAndTheRoomIsBuiltOnce) {
     EXPECT_EQ(room->parent(), nullptr);
     EXPECT_EQ(person(2).parent(), hall.get()) << "the hall's record";
     EXPECT_EQ(person(3).parent(), row.get());
-    EXPECT_THAT(logLines(), testing::ElementsAre("[LOG]停止计时事件病房计时", "[LOG]病房退出", "[LOG]开始计时事件二层计时"));
+    EXPECT_THAT(logLines(),
+                testing::ElementsAre("[LOG]停止计时事件病房计时", "[LOG]病房退出", "[LOG]开始计时事件二层计时"));
     EXPECT_THAT(shown, testing::ElementsAre("病房", "hall"));
 
     sw.enterStore("BingFang");

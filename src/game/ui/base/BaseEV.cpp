@@ -4,9 +4,13 @@
 
 namespace hospital::ui::base {
 
-BaseEV::BaseEV() : added_(rt::bind(this, &BaseEV::onAdded)) { addEventListener(rt::Event::ADDED, added_); }
+BaseEV::BaseEV() : added_(rt::bind(this, &BaseEV::onAdded)) {
+    addEventListener(rt::Event::ADDED, added_);
+}
 
-BaseEV::~BaseEV() { removeEventListener(rt::Event::ADDED, added_); }
+BaseEV::~BaseEV() {
+    removeEventListener(rt::Event::ADDED, added_);
+}
 
 void BaseEV::onAdded(rt::Event& event) {
     if (event.target() != this || name().empty()) return;

@@ -35,11 +35,17 @@ void Door::onConstructed() {
     MouseTouch::addEventListener(*this, rt::MouseEvent::MOUSE_UP, rt::bind(this, &Door::onUp));
 }
 
-bool Door::isOpened() { return currentFrame() == 2; }
+bool Door::isOpened() {
+    return currentFrame() == 2;
+}
 
-void Door::openDoor() { gotoAndStop(2); }
+void Door::openDoor() {
+    gotoAndStop(2);
+}
 
-void Door::closeDoor() { gotoAndStop(1); }
+void Door::closeDoor() {
+    gotoAndStop(1);
+}
 
 void Door::onDown(rt::Event& event) {
     touchInfo_ = TouchInfo{MouseTouch::pointerId(event), rt::clock::now(), MouseTouch::stagePoint(event)};

@@ -38,7 +38,8 @@ void LiftRide::onEv(const rt::RecordPtr& data) {
     slide_ = rt::Tween::to(rt::TweenTarget::fields(progress_, {{"p", &Progress::p}}), seconds, {{"p", 1}},
                            {.delay = DELAY, .ease = rt::ease::linear, .onUpdate = [this] { step(); }});
     LogApp::getInstance().stopTimer(std::string(FLOOR_NAME[static_cast<std::size_t>(from)]) + TIMER);
-    rt::Tween::delayedCall(seconds + DELAY, [this] { arrive(); }, rt::TweenTarget::owner(progress_));
+    rt::Tween::delayedCall(
+        seconds + DELAY, [this] { arrive(); }, rt::TweenTarget::owner(progress_));
 }
 
 void LiftRide::step() {

@@ -34,7 +34,7 @@ public:
 class LiftRide {
 public:
     static constexpr int FLOORS = 4;
-    static constexpr double DELAY = 0.2;             // s before the floors move
+    static constexpr double DELAY = 0.2;  // s before the floors move
     static constexpr double SECONDS_PER_FLOOR = 0.5;
     static constexpr double FLOOR_HEIGHT = 1080;
     static inline const std::array<const char*, FLOORS> FLOOR_NAME = {"一层", "二层", "三层", "四层"};

@@ -52,7 +52,9 @@ std::shared_ptr<ZhiTi> ZhiTi::instance(int floor) {
     return instances_[static_cast<std::size_t>(floor)].lock();
 }
 
-std::shared_ptr<ZhiTi> ZhiTi::current() { return current_.lock(); }
+std::shared_ptr<ZhiTi> ZhiTi::current() {
+    return current_.lock();
+}
 
 bool ZhiTi::standsOpen() {
     auto car = current();

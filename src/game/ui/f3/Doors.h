@@ -14,8 +14,7 @@ public:
 
 class ShouShuShiDoor : public base::SlideDoor, public vo::StaticObj {
 public:
-    ShouShuShiDoor()
-        : SlideDoor({"ShouShuShi", -228, 235, 296}, {{"door1", 387, 188}, {"door2", 665, 864}}, false) {}
+    ShouShuShiDoor() : SlideDoor({"ShouShuShi", -228, 235, 296}, {{"door1", 387, 188}, {"door2", 665, 864}}, false) {}
 };
 
 }  // namespace hospital::ui::f3

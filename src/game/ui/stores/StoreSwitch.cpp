@@ -33,7 +33,9 @@ StoreSwitch::StoreSwitch(IStoreHost& host, double screenWidth) : host_(host), st
     for (auto& [key, info] : storeInfos_) info.complete(screenWidth);
 }
 
-StoreSwitch::~StoreSwitch() { rt::Tween::killTweensOf(rt::TweenTarget::owner(life_)); }
+StoreSwitch::~StoreSwitch() {
+    rt::Tween::killTweensOf(rt::TweenTarget::owner(life_));
+}
 
 const StoreInfo* StoreSwitch::curInfo() const {
     if (!curStore_) return nullptr;
