@@ -162,7 +162,8 @@ bool DisplayObjectContainer::hitsShape(Point local) const {
     if (contentHits(local)) return true;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         const DisplayObject& child = **it;
-        if (child.visible() && !child.isMask() && child.hitsShape(child.matrix().inverted().apply(local)))
+        if (child.visible() && !child.isMask() && !child.isHitArea() &&
+            child.hitsShape(child.matrix().inverted().apply(local)))
             return true;
     }
     return false;
@@ -176,14 +177,28 @@ Graphics& Sprite::graphics() {
     return *graphics_;
 }
 
+Sprite::~Sprite() {
+    if (hitArea_) hitArea_->hitAreaOf_ = nullptr;
+}
+
 void Sprite::setHitArea(NodePtr node) {
-    if (node && !mayReference(*node, "hit area")) return;
+    if (node == hitArea_ || (node && !mayReference(*node, "hit area"))) return;
+    if (hitArea_) hitArea_->hitAreaOf_ = nullptr;
+    if (node && node->hitAreaOf_) static_cast<Sprite*>(node->hitAreaOf_)->hitArea_.reset();
     hitArea_ = std::move(node);
+    if (hitArea_) hitArea_->hitAreaOf_ = this;
+}
+
+bool Sprite::inHitArea(Point local) const {
+    return !hitArea_ || hitArea_->hitsShape(hitArea_->globalToLocal(localToGlobal(local)));
 }
 
 bool Sprite::contentHits(Point local) const {
-    if (!hitArea_) return DisplayObject::contentHits(local);
-    return hitArea_->hitsShape(hitArea_->globalToLocal(localToGlobal(local)));
+    return hitArea_ ? inHitArea(local) : DisplayObject::contentHits(local);
+}
+
+bool Sprite::hitsShape(Point local) const {
+    return hitArea_ ? clipAdmits(local) && inHitArea(local) : DisplayObjectContainer::hitsShape(local);
 }
 
 }  // namespace rt

@@ -76,13 +76,21 @@ private:
 // A container with a drawing of its own and an optional hit area.
 class Sprite : public DisplayObjectContainer {
 public:
+    ~Sprite() override;
+
     // Made on first use and set as the sprite's content.
     Graphics& graphics();
-    // A node whose shape stands for this sprite's own hit region.
+    // A node whose shape is this sprite's hit region: the sprite and its
+    // children are hit only inside it, and the node itself is never a
+    // target. A node serves one sprite (set on another, it leaves the first).
     const NodePtr& hitArea() const { return hitArea_; }
     void setHitArea(NodePtr node);
+    DisplayObject* hitAreaNode() const override { return hitArea_.get(); }
+    // Whether a local point lies in the hit area (true without one).
+    bool inHitArea(Point local) const;
 
     bool contentHits(Point local) const override;
+    bool hitsShape(Point local) const override;
 
 private:
     std::shared_ptr<Graphics> graphics_;

@@ -77,17 +77,17 @@ void DisplayObject::setRotation(double degrees) {
     setTransformPart(rotation_, r);
 }
 
-double DisplayObject::width() const { return boundsUnder(matrix(), true).width; }
-double DisplayObject::height() const { return boundsUnder(matrix(), true).height; }
+double DisplayObject::width() const { return measuredUnder(matrix(), true).width; }
+double DisplayObject::height() const { return measuredUnder(matrix(), true).height; }
 
 // Scales so the unscaled bounds (rotation aside) get the new size.
 void DisplayObject::setWidth(double w) {
-    double unscaled = boundsUnder({}, true).width;
+    double unscaled = measuredUnder({}, true).width;
     if (unscaled > 0) setScaleX(w / unscaled);
 }
 
 void DisplayObject::setHeight(double h) {
-    double unscaled = boundsUnder({}, true).height;
+    double unscaled = measuredUnder({}, true).height;
     if (unscaled > 0) setScaleY(h / unscaled);
 }
 
@@ -138,25 +138,51 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const { return boundsI
 Rect DisplayObject::getRect(const DisplayObject* space) const { return boundsIn(space, false); }
 
 Rect DisplayObject::boundsIn(const DisplayObject* space, bool withStrokes) const {
-    if (space == this) return boundsUnder({}, withStrokes);
+    if (space == this) return measuredUnder({}, withStrokes);
     Matrix toRoot = concatenatedMatrix();
-    return boundsUnder(space ? space->concatenatedMatrix().inverted() * toRoot : toRoot, withStrokes);
+    return measuredUnder(space ? space->concatenatedMatrix().inverted() * toRoot : toRoot, withStrokes);
 }
 
 Rect DisplayObject::boundsUnder(const Matrix& toSpace, bool withStrokes) const {
     std::optional<Rect> all;
-    collectBounds(toSpace, withStrokes, all);
+    collectBounds(toSpace, withStrokes, false, all);
     return all.value_or(Rect{});
 }
 
-void DisplayObject::collectBounds(const Matrix& toSpace, bool withStrokes, std::optional<Rect>& all) const {
+Rect DisplayObject::measuredUnder(const Matrix& toSpace, bool withStrokes) const {
+    std::optional<Rect> all;
+    collectBounds(toSpace, withStrokes, true, all);
+    return all.value_or(Rect{});
+}
+
+void DisplayObject::collectBounds(const Matrix& toSpace, bool withStrokes, bool measured,
+                                  std::optional<Rect>& all) const {
+    if (measured)
+        if (std::optional<Rect> own = measureBounds(withStrokes)) {
+            extend(all, toSpace.mapRect(*own));
+            return;
+        }
+    if (!scrollRect_) return collectContent(toSpace, withStrokes, measured, all);
+    // Measured in the node's own space, then clipped to the window of its scroll rectangle.
+    std::optional<Rect> inside;
+    collectContent({}, withStrokes, measured, inside);
+    if (!inside) return;
+    const Rect& w = *scrollRect_;
+    double l = std::max(inside->left(), w.left()), t = std::max(inside->top(), w.top());
+    double r = std::min(inside->right(), w.right()), b = std::min(inside->bottom(), w.bottom());
+    if (r >= l && b >= t) extend(all, toSpace.mapRect({l, t, r - l, b - t}));
+}
+
+void DisplayObject::collectContent(const Matrix& toSpace, bool withStrokes, bool measured,
+                                   std::optional<Rect>& all) const {
     if (content_) {
         Rect own = content_->bounds(withStrokes);
         if (own.width > 0 || own.height > 0) extend(all, toSpace.mapRect(own));
     }
     if (const DisplayObjectContainer* c = asContainer())
         for (const NodePtr& child : c->children())
-            if (child->visible_ && !child->isMask()) child->collectBounds(toSpace * child->matrix(), withStrokes, all);
+            if (child->visible_ && !child->isMask())
+                child->collectBounds(toSpace * child->matrix(), withStrokes, measured, all);
 }
 
 bool DisplayObject::hitTestPoint(double px, double py, bool shapeFlag) const {

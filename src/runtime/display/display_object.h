@@ -11,10 +11,11 @@
 // scaleY) * translate(-scrollRect.x, -scrollRect.y); concatenatedMatrix()
 // maps local coordinates to the root's (the stage's).
 //
-// Bounds: a node's bounds are its content's and its visible children's; a
-// hidden child (visible false) and a node that serves as a mask are left out.
-// A node's own visibility does not change its own bounds. Point hit tests with
-// the shape flag follow the same rule.
+// Bounds: a node's bounds are its content's and its visible children's,
+// clipped to its scroll rectangle; a hidden child (visible false) and a node
+// that serves as a mask are left out. A node's own visibility does not change
+// its own bounds. A class may measure its own bounds (measureBounds). Point
+// hit tests with the shape flag follow the same rule.
 //
 // Dirty tracking: every change that affects drawing calls invalidate(), which
 // stamps the node's renderRevision() with a new value of one process-wide
@@ -120,9 +121,10 @@ public:
     virtual InteractiveObject* asInteractive() { return nullptr; }
 
     // --- geometry (space null: the root's coordinates)
+    // The measured bounds: classes may measure their own (measureBounds).
     Rect getBounds(const DisplayObject* space) const;  // with strokes
     Rect getRect(const DisplayObject* space) const;    // without strokes
-    // Bounds of this node's drawing under a transform into some space.
+    // Bounds of this node's drawing under a transform into some space (what a renderer paints).
     Rect boundsUnder(const Matrix& toSpace, bool withStrokes) const;
     // A point in root coordinates: within the bounds, or on the drawn shape.
     bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
@@ -150,6 +152,10 @@ public:
     const NodePtr& mask() const { return mask_; }
     void setMask(NodePtr mask);
     bool isMask() const { return maskOf_ != nullptr; }
+    // Whether the node stands for a sprite's hit region (it is never a pointer target itself).
+    bool isHitArea() const { return hitAreaOf_ != nullptr; }
+    // The node whose shape is this node's hit region, if any (Sprite::setHitArea).
+    virtual DisplayObject* hitAreaNode() const { return nullptr; }
     // Local rectangle shown (and clipped to) at the node's origin.
     const std::optional<Rect>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rect> r);
@@ -168,6 +174,10 @@ public:
     const std::string& className() const { return className_; }
 
 protected:
+    // A class that measures its own bounds returns them here, in its own
+    // space; they stand for its content and children in getBounds, getRect,
+    // width, height and the bounds hit tests, also when an ancestor is measured.
+    virtual std::optional<Rect> measureBounds(bool /*withStrokes*/) const { return std::nullopt; }
     EventDispatcher* eventParent() const override;
     void listenersChanged(const std::string& type, bool hasAny) override;
     // Whether `node` may serve this one as mask or hit area without making a cycle.
@@ -177,10 +187,14 @@ private:
     friend class DisplayObjectContainer;
     friend class ClassRegistry;
     friend class MovieClip;
+    friend class Sprite;
 
     void setTransformPart(double& field, double v);
     Rect boundsIn(const DisplayObject* space, bool withStrokes) const;
-    void collectBounds(const Matrix& toSpace, bool withStrokes, std::optional<Rect>& all) const;
+    Rect measuredUnder(const Matrix& toSpace, bool withStrokes) const;
+    // measured: classes' own measures count (else the drawing alone).
+    void collectBounds(const Matrix& toSpace, bool withStrokes, bool measured, std::optional<Rect>& all) const;
+    void collectContent(const Matrix& toSpace, bool withStrokes, bool measured, std::optional<Rect>& all) const;
 
     std::string name_;
     std::string className_;
@@ -194,6 +208,7 @@ private:
     std::vector<Filter> filters_;
     NodePtr mask_;
     DisplayObject* maskOf_ = nullptr;
+    DisplayObject* hitAreaOf_ = nullptr;
     std::optional<Rect> scrollRect_;
     std::shared_ptr<Art> content_;
     std::uint64_t renderRevision_ = 0;

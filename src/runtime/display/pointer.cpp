@@ -1,5 +1,7 @@
 #include "runtime/display/pointer.h"
 
+#include <algorithm>
+
 #include "runtime/display/container.h"
 #include "runtime/display/stage.h"
 
@@ -53,9 +55,12 @@ bool isInChain(const std::vector<NodePtr>& chain, const NodePtr& node) {
 }
 
 InteractiveObject* findTarget(DisplayObject& node, Point inParent) {
-    if (!node.visible() || node.isMask()) return nullptr;
+    if (!node.visible() || node.isMask() || node.isHitArea()) return nullptr;
     Point local = node.matrix().inverted().apply(inParent);
     if (!node.clipAdmits(local)) return nullptr;
+    // With a hit area nothing of the node is hit outside it; inside it the node is (its content hit test).
+    DisplayObject* area = node.hitAreaNode();
+    if (area && !area->hitsShape(area->globalToLocal(node.localToGlobal(local)))) return nullptr;
     bool hit = false;
     if (DisplayObjectContainer* c = node.asContainer()) {
         const auto& children = c->children();
@@ -63,7 +68,7 @@ InteractiveObject* findTarget(DisplayObject& node, Point inParent) {
             DisplayObject& child = **it;
             if (c->mouseChildren() && child.asInteractive()) {
                 if (InteractiveObject* t = findTarget(child, local)) return t;
-            } else if (child.visible() && !child.isMask()) {
+            } else if (child.visible() && !child.isMask() && !child.isHitArea()) {
                 hit = child.hitsShape(child.matrix().inverted().apply(local));
             }
         }
@@ -89,10 +94,35 @@ void PointerRouter::handle(const PointerInput& in) {
     if (touchEvents_) route(in, in.finger, touchNames(), primary);
     if (primary) route(in, -1, mouseNames(), true);
     if (in.phase == PointerInput::Phase::Up) {
-        pointers_.erase(in.finger);
+        pointers_.erase({in.finger, true});
+        pointers_.erase({in.finger, false});
         fingersDown_.erase(in.finger);
         if (primary) primaryFinger_ = -1;
     }
+}
+
+void PointerRouter::cancelPresses() {
+    std::vector<Key> pressed;
+    for (const auto& [key, state] : pointers_)
+        if (state.down) pressed.push_back(key);
+    // A finger's touch events come before its mouse events, as when it is lifted.
+    std::sort(pressed.begin(), pressed.end(),
+              [](const Key& a, const Key& b) { return a.pointer != b.pointer ? a.pointer < b.pointer : a.touch; });
+    for (const Key& key : pressed) {
+        auto it = pointers_.find(key);
+        if (it == pointers_.end() || !it->second.down) continue;  // a listener's input ended it
+        it->second.down = false;
+        it->second.pressed.reset();
+        Point at = it->second.at;
+        InteractiveObject* found = targetAt(stage_, at);
+        NodePtr target = found ? found->self() : stage_.self();
+        const Names& names = key.touch ? touchNames() : mouseNames();
+        bool primary = key.pointer >= 0 && key.pointer == primaryFinger_;
+        send(target, names.up, true, names, at, key.touch ? key.pointer : -1, primary, false);
+    }
+    std::erase_if(pointers_, [](const auto& entry) { return entry.first.pointer >= 0; });
+    fingersDown_.clear();
+    primaryFinger_ = -1;
 }
 
 void PointerRouter::route(const PointerInput& in, int pointerId, const Names& names, bool primary) {
@@ -100,7 +130,8 @@ void PointerRouter::route(const PointerInput& in, int pointerId, const Names& na
     InteractiveObject* found = targetAt(stage_, at);
     NodePtr hit = found ? found->self() : nullptr;
     NodePtr target = hit ? hit : stage_.self();
-    PointerState& state = pointers_[pointerId];
+    PointerState& state = pointers_[{in.finger, names.touch}];
+    state.at = at;
     updateOver(state, hit, names, at, pointerId, primary);
     switch (in.phase) {
         case PointerInput::Phase::Down:

@@ -12,6 +12,12 @@
 // touch events with their id when touch events are switched on; the primary
 // finger (the first one down while no other is) is in any case also reported
 // as mouse events, so listeners under mouse names work on touch screens.
+// Every pointer keeps its own press target and over state: the mouse, each
+// finger's touch events and the primary finger's mouse events, so a mouse and
+// a finger pressing two buttons at once each get their click.
+//
+// cancelPresses() ends every press (deactivation, focus loss): each pressed
+// pointer gets its up where it last was, without a click or tap.
 #include <map>
 #include <memory>
 #include <set>
@@ -108,6 +114,7 @@ public:
     void setTouchEvents(bool on) { touchEvents_ = on; }
 
     void handle(const PointerInput& in);
+    void cancelPresses();
 
     // The node that takes input at a stage point, or null: children are tried
     // from the top; hidden nodes and masks are skipped; a node with
@@ -127,6 +134,13 @@ private:
         std::weak_ptr<DisplayObject> over;
         std::weak_ptr<DisplayObject> pressed;
         bool down = false;
+        Point at;  // where it last was
+    };
+    // A device pointer (a finger, or -1: the mouse) under touch or mouse names.
+    struct Key {
+        int pointer;
+        bool touch;
+        auto operator<=>(const Key&) const = default;
     };
     void route(const PointerInput& in, int pointerId, const Names& names, bool primary);
     void updateOver(PointerState& state, const NodePtr& now, const Names& names, Point stagePoint, int pointerId,
@@ -136,7 +150,7 @@ private:
 
     Stage& stage_;
     bool touchEvents_ = false;
-    std::map<int, PointerState> pointers_;  // by pointer id; the mouse is -1
+    std::map<Key, PointerState> pointers_;
     std::set<int> fingersDown_;
     int primaryFinger_ = -1;  // the finger mirrored as the mouse, or -1
 };

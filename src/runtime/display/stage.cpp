@@ -29,6 +29,12 @@ void Stage::resize(int width, int height) {
     dispatchEvent(e);
 }
 
-void Stage::activation(bool active) { broadcast::dispatch(active ? Event::ACTIVATE : Event::DEACTIVATE); }
+void Stage::activation(bool active) {
+    if (!active) {  // the input so far happened before; then no press is left hanging
+        flushInput();
+        router_.cancelPresses();
+    }
+    broadcast::dispatch(active ? Event::ACTIVATE : Event::DEACTIVATE);
+}
 
 }  // namespace rt

@@ -36,6 +36,8 @@ public:
     // New stage size; dispatches "resize" on the stage.
     void resize(int width, int height);
     // Dispatches "activate" or "deactivate" to every node that listens.
+    // Deactivation (which focus loss is too) first routes the queued input
+    // and cancels every press (PointerRouter::cancelPresses).
     void activation(bool active);
 
 private:

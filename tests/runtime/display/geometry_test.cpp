@@ -149,6 +149,29 @@ TEST_F(Geometry, ScrollRectShiftsAndClips) {
     expectPoint(content->localToGlobal({50, 50}), 10, 10);
     EXPECT_TRUE(view->hitTestPoint(15, 15, true));
     EXPECT_FALSE(view->hitTestPoint(35, 35, true));  // inside the content, outside the window
+    expectRect(view->getBounds(stage.get()), 10, 10, 20, 20);
+    expectRect(view->getBounds(view.get()), 50, 50, 20, 20);
+    EXPECT_DOUBLE_EQ(view->width(), 20);
+    view->setScrollRect(Rect{90, 90, 40, 40});  // the window reaches past the content
+    expectRect(view->getBounds(stage.get()), 10, 10, 10, 10);
+}
+
+// A class that measures its own bounds: a frame whose size is its slot, whatever sticks out.
+class Slot : public Sprite {
+protected:
+    std::optional<Rect> measureBounds(bool) const override { return Rect{0, 0, 30, 30}; }
+};
+
+TEST_F(Geometry, AClassCanMeasureItsOwnBounds) {
+    auto holder = stage->addChild(std::make_shared<Sprite>());
+    auto slot = holder->addChild(std::make_shared<Slot>());
+    slot->addChild(box(-50, -50, 200, 10));
+    slot->setPosition(5, 5);
+    expectRect(slot->getBounds(slot.get()), 0, 0, 30, 30);
+    expectRect(holder->getRect(stage.get()), 5, 5, 30, 30);
+    EXPECT_DOUBLE_EQ(slot->width(), 30);
+    EXPECT_FALSE(slot->hitTestPoint(100, -40));
+    expectRect(slot->boundsUnder({}, true), -50, -50, 200, 10);  // what is painted is still everything
 }
 
 TEST_F(Geometry, ColourTransformTintAndConcat) {

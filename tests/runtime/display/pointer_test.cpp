@@ -96,6 +96,58 @@ TEST_F(Pointer, HitsThroughTransformsHitAreaAndMask) {
     EXPECT_EQ(targetAt(330, 230), "-");
 }
 
+TEST_F(Pointer, AHitAreaBoundsTheSpriteAndItsChildrenAndIsNeverATarget) {
+    auto button = stage->addChild(square("button", 0, 0, 100));
+    auto icon = button->addChild(square("icon", 60, 60, 80));  // sticks out of the area
+    auto area = button->addChild(square("area", 0, 0, 100));   // visible and taking input, as drawn art may be
+    button->setHitArea(area);
+    struct Case {
+        double x, y;
+        const char* expected;
+    };
+    for (Case c : {Case{10, 10, "button"}, Case{70, 70, "icon"}, Case{120, 120, "-"}, Case{50, 50, "button"}})
+        EXPECT_EQ(targetAt(c.x, c.y), c.expected) << c.x << "," << c.y;
+    EXPECT_FALSE(button->hitTestPoint(120, 120, true));
+    auto other = stage->addChild(square("other", 0, 0, 10));
+    other->setHitArea(area);  // the area leaves the button
+    EXPECT_EQ(button->hitArea(), nullptr);
+    EXPECT_EQ(targetAt(120, 120), "icon");
+}
+
+TEST_F(Pointer, TheMouseAndEachFingerKeepTheirOwnPressAndOver) {
+    auto a = stage->addChild(square("a", 0, 0, 50));
+    auto b = stage->addChild(square("b", 100, 0, 50));
+    stage->input().setTouchEvents(true);
+    logAll({MouseEvent::CLICK, TouchEvent::TOUCH_TAP, MouseEvent::MOUSE_OUT});
+    input.down(10, 10);        // the mouse on a
+    input.down(110, 10, 0);    // a finger on b, the primary: also mouse events
+    input.down(120, 10, 1);    // a second finger on b
+    input.up(10, 10);          // the mouse: its own press
+    input.up(110, 10, 0);
+    input.up(120, 10, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:click", "b:touchTap", "b:click", "b:touchTap"}))
+        << "no click lost, and the mouse stays over a while a finger is on b";
+}
+
+TEST_F(Pointer, DeactivationCancelsEveryPressWithoutAClick) {
+    auto a = stage->addChild(square("a", 0, 0, 50));
+    auto b = stage->addChild(square("b", 100, 0, 50));
+    stage->input().setTouchEvents(true);
+    logAll({MouseEvent::MOUSE_UP, MouseEvent::CLICK, TouchEvent::TOUCH_END, TouchEvent::TOUCH_TAP});
+    input.down(10, 10);
+    input.down(110, 10, 2);
+    stage->pointer({rt::PointerInput::Phase::Move, 120, 20, 2});  // queued: routed before the cancel
+    stage->activation(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:mouseUp", "b:touchEnd", "b:mouseUp"}));
+    log.clear();
+    stage->activation(true);
+    input.up(10, 10);  // a release after the return ends nothing more
+    input.tap(10, 10);
+    input.tap(110, 10, 2);  // the finger is new: the primary again
+    EXPECT_EQ(log, (std::vector<std::string>{"a:mouseUp", "a:mouseUp", "a:click", "b:touchEnd", "b:touchTap",
+                                             "b:mouseUp", "b:click"}));
+}
+
 TEST_F(Pointer, DownMoveUpClickAndStageFallback) {
     auto a = stage->addChild(square("a", 0, 0, 50));
     auto b = stage->addChild(square("b", 100, 0, 50));
