@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -48,6 +49,24 @@ std::optional<double> finiteNumber(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double v = 0;
     if (!parseNumber(s, v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// "#RGB", "#RRGGBB", black or white.
+std::optional<std::uint32_t> colour(std::string_view s) {
+    if (s == "black") return 0x000000;
+    if (s == "white") return 0xFFFFFF;
+    if (s.empty() || s.front() != '#' || (s.size() != 4 && s.size() != 7)) return std::nullopt;
+    std::uint32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), v, 16);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    if (s.size() == 4) v = ((v >> 8) & 0xF) * 0x110000 | ((v >> 4) & 0xF) * 0x1100 | (v & 0xF) * 0x11;
     return v;
 }
 
@@ -310,7 +329,7 @@ private:
     // A named part on the frames right after those of the last part of its name, showing the same
     // thing, is that part moving on: one child whose transform follows each frame.
     void addPart(SymbolDef& def, Part part, const pugi::xml_node& n) {
-        if (part.name.empty() || part.frames.always()) {
+        if (part.name.empty() || part.frames.always() || part.text) {
             def.parts.push_back(std::move(part));
             return;
         }
@@ -344,12 +363,83 @@ private:
         return nameOf(a) == nameOf(b) && bare(a) == bare(b);
     }
 
+    // The properties of a text from its attributes and its style attribute (which wins, as in CSS).
+    std::map<std::string, std::string> textProperties(const pugi::xml_node& n) {
+        std::map<std::string, std::string> props;
+        for (const char* name : {"font-family", "font-size", "font-weight", "fill", "text-anchor"})
+            if (pugi::xml_attribute a = n.attribute(name)) props[name] = a.value();
+        std::string_view style = n.attribute("style").as_string();
+        while (!style.empty()) {
+            std::size_t end = style.find(';');
+            std::string_view decl = style.substr(0, end);
+            std::size_t colon = decl.find(':');
+            if (colon != std::string_view::npos) props[std::string(trimmed(decl.substr(0, colon)))] =
+                std::string(trimmed(decl.substr(colon + 1)));
+            style = end == std::string_view::npos ? std::string_view{} : style.substr(end + 1);
+        }
+        return props;
+    }
+
+    std::shared_ptr<const TextPart> readText(const pugi::xml_node& n) {
+        auto text = std::make_shared<TextPart>();
+        std::string content;
+        for (pugi::xpath_node t : n.select_nodes(".//text()")) content += t.node().value();
+        // Runs of white space show as one space, none at the ends.
+        bool space = false;
+        for (char c : content) {
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                space = !text->text.empty();
+                continue;
+            }
+            if (space) text->text += ' ';
+            space = false;
+            text->text += c;
+        }
+        text->anchor = {coordinate(n, "x"), coordinate(n, "y")};
+        if (n.attribute("data-width")) text->width = coordinate(n, "data-width");
+        TextFormat& f = text->format;
+        for (const auto& [name, value] : textProperties(n)) {
+            bool ok = true;
+            if (name == "font-family") {
+                std::string_view first = trimmed(std::string_view(value).substr(0, value.find(',')));
+                if (first.size() >= 2 && (first.front() == '\'' || first.front() == '"')) first = first.substr(1, first.size() - 2);
+                static const std::set<std::string_view> generic{"serif", "sans-serif", "monospace", "cursive",
+                                                                "fantasy", "system-ui"};
+                if (!first.empty() && !generic.count(first)) f.font = std::string(first);
+            } else if (name == "font-size") {
+                std::string_view size = value;
+                if (size.ends_with("px")) size.remove_suffix(2);
+                std::optional<double> px = finiteNumber(trimmed(size));
+                ok = px && *px > 0;
+                if (ok) f.size = *px;
+            } else if (name == "font-weight") {
+                int weight = 0;
+                f.bold = value == "bold" || value == "bolder" || (parseNumber(value, weight) && weight >= 600);
+            } else if (name == "fill") {
+                std::optional<std::uint32_t> rgb = colour(value);
+                ok = rgb.has_value();
+                if (ok) f.color = *rgb;
+            } else if (name == "text-anchor") {
+                ok = value == "start" || value == "middle" || value == "end";
+                f.align = value == "middle" ? TextFormat::Align::Center
+                          : value == "end"  ? TextFormat::Align::Right
+                                            : TextFormat::Align::Left;
+            }
+            if (!ok) problem(n, "bad " + name + " \"" + value + "\" of a dynamic text");
+        }
+        return text;
+    }
+
     Part readPart(const pugi::xml_node& n, FrameSpan span, const Matrix& place) {
         Part part{.name = n.attribute("data-name").as_string(), .transform = place * transformOf(n), .frames = span,
                   .line = line(n)};
         if (isInstanceUse(n)) {
             part.symbol = useTarget(n);
             part.transform = part.transform * Matrix::translation(coordinate(n, "x"), coordinate(n, "y"));
+            return part;
+        }
+        if (nameOf(n) == "text" && n.attribute("data-dynamic").as_bool()) {
+            part.text = readText(n);
             return part;
         }
         auto inner = std::make_shared<SymbolDef>();
@@ -362,7 +452,8 @@ private:
             inner->className = n.attribute("data-class").as_string();
             pugi::xml_document copy;
             pugi::xml_node leaf = copy.append_copy(n);
-            for (const char* a : {"transform", "data-name", "data-class", "data-frame"}) leaf.remove_attribute(a);
+            for (const char* a : {"transform", "data-name", "data-class", "data-frame", "data-dynamic"})
+                leaf.remove_attribute(a);
             inner->parts.push_back(drawingPart(serialize(leaf), FrameSpan{}, Matrix{}, part.line));
         }
         part.inner = std::move(inner);

@@ -6,6 +6,7 @@
 
 #include "runtime/base/geom.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/display/text_field.h"
 
 namespace rt {
 
@@ -27,6 +28,14 @@ struct FrameSpan {
     friend bool operator==(const FrameSpan&, const FrameSpan&) = default;
 };
 
+// A text the art marks as dynamic: a text field that code sets.
+struct TextPart {
+    std::string text;
+    TextFormat format;
+    Point anchor;       // the SVG x, y: the start, middle or end of the first baseline
+    double width = 0;  // of the box (data-width), 0: eight times the font size
+};
+
 // One child of a symbol, in drawing order: a leaf drawing, an instance of a
 // named symbol, or a structured group inside the file (an inline symbol).
 struct Part {
@@ -34,6 +43,7 @@ struct Part {
     Matrix transform;                       // place in the parent (a drawing has its place inside)
     FrameSpan frames;
     std::shared_ptr<Art> drawing;           // a leaf drawing, or
+    std::shared_ptr<const TextPart> text;   // a dynamic text, or
     std::string symbol;                     // the name of the symbol used, or
     std::shared_ptr<const SymbolDef> inner; // a group defined in place
     // A named part shown on consecutive frames: its transform on each frame of `frames` (empty: `transform` alone).

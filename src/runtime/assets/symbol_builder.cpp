@@ -8,8 +8,30 @@
 #include "runtime/display/class_registry.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/shape.h"
+#include "runtime/display/text_field.h"
 
 namespace rt {
+namespace {
+
+// Sets a text field up as the art's text; gives where the field stands in the part (the box
+// around the text's anchor on its first baseline).
+Point setUpText(TextField& field, const TextPart& text) {
+    field.setMouseEnabled(false);
+    field.setFormat(text.format);
+    field.setText(text.text);
+    field.setAutoSize(true);
+    double height = field.boxHeight();
+    field.setAutoSize(false);
+    double width = text.width > 0 ? text.width : 8 * text.format.size;
+    field.setBoxSize(width, height);
+    double left = text.anchor.x - TextField::kGutter;
+    if (text.format.align == TextFormat::Align::Center) left = text.anchor.x - width / 2;
+    if (text.format.align == TextFormat::Align::Right) left = text.anchor.x - width + TextField::kGutter;
+    return {left, text.anchor.y - TextField::kGutter - field.baseline()};
+}
+
+}  // namespace
+
 NodePtr SymbolBuilder::placeholder() {
     auto box = std::make_shared<Sprite>();
     Graphics& g = box->graphics();
@@ -101,16 +123,22 @@ void SymbolBuilder::fill(DisplayObject& node, const SymbolDef& def) {
 
 NodePtr SymbolBuilder::buildPart(const SymbolDef& owner, const Part& part) {
     NodePtr node;
+    Matrix transform = part.transform;
     if (part.drawing) {
         node = std::make_shared<DisplayObject>();
         node->setContent(part.drawing);
+    } else if (part.text) {
+        auto field = std::make_shared<TextField>();
+        Point at = setUpText(*field, *part.text);
+        transform = transform * Matrix::translation(at.x, at.y);
+        node = field;
     } else if (part.inner) {
         node = buildDef(*part.inner);
     } else {
         node = build(part.symbol);
     }
     node->setName(part.name);
-    if (!node->setMatrix(part.transform)) problem(owner, part.line, "a skewed instance is drawn without its skew");
+    if (!node->setMatrix(transform)) problem(owner, part.line, "a skewed instance is drawn without its skew");
     return node;
 }
 

@@ -83,6 +83,7 @@ public:
         pango_layout_get_pixel_extents(layout_, nullptr, &logical);
         return {double(logical.x), double(logical.y), double(logical.width), double(logical.height)};
     }
+    double baseline() const { return pango_layout_get_baseline(layout_) / double(PANGO_SCALE); }
     void setBox(Rect box) {
         box_ = box;
         changed();
@@ -153,6 +154,7 @@ void TextField::setBoxSize(double w, double h) {
 
 double TextField::textWidth() const { return layout_->textExtent().width; }
 double TextField::textHeight() const { return layout_->textExtent().height; }
+double TextField::baseline() const { return layout_->baseline(); }
 
 void TextField::relayout() {
     double wrapWidth = wordWrap_ ? std::max(0.0, boxWidth_ - 2 * kGutter) : 0;

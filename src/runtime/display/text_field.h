@@ -47,6 +47,8 @@ public:
     // Size of the laid-out text, without the gutter.
     double textWidth() const;
     double textHeight() const;
+    // From the top of the text (inside the gutter) down to its first baseline.
+    double baseline() const;
 
 private:
     void relayout();

@@ -112,6 +112,29 @@ TEST(ArtFile, ANamedPartOnConsecutiveFramesIsOnePartWithATransformPerFrame) {
     EXPECT_TRUE(lift.parts[1].frameTransforms.empty());
 }
 
+TEST(ArtFile, ADynamicTextIsReadWithItsFontSizeColourAndAlignment) {
+    ArtFile art = parseArtFile(test::artFileText(R"svg(<symbol id="Ticket">
+  <text data-name="number" data-dynamic="true" x="10" y="40" font-size="30" fill="#FF0000" text-anchor="middle"
+        style="font-family: 'Noto Sans CJK TC', sans-serif; font-weight: 700; fill: #0A0"> A <tspan>12</tspan>
+  </text>
+  <text data-name="plain" data-dynamic="true">x</text>
+  <text data-name="bad" data-dynamic="true" font-size="2em" fill="red" text-anchor="left">y</text>
+</symbol>)svg"),
+                               "t.svg");
+    EXPECT_THAT(art.problems, ElementsAre("t.svg:8: bad fill \"red\" of a dynamic text",
+                                          "t.svg:8: bad font-size \"2em\" of a dynamic text",
+                                          "t.svg:8: bad text-anchor \"left\" of a dynamic text"));
+    const SymbolDef& ticket = *art.symbols.at(0);
+    ASSERT_EQ(ticket.parts.size(), 3u);
+    ASSERT_TRUE(ticket.parts[0].text);
+    const TextPart& number = *ticket.parts[0].text;
+    EXPECT_EQ(number.text, "A 12");
+    EXPECT_EQ(number.anchor, (Point{10, 40}));
+    EXPECT_EQ(number.format, (TextFormat{"Noto Sans CJK TC", 30, 0x00AA00, true, TextFormat::Align::Center}))
+        << "the style attribute wins over the attributes";
+    EXPECT_EQ(ticket.parts[1].text->format, TextFormat{}) << "the defaults";
+}
+
 TEST(ArtFile, SharesDefinitionsAndStylesWithEveryDrawing) {
     ArtFile art = parseArtFile(R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">
 <style>.a { fill: red; }</style>

@@ -9,6 +9,7 @@
 #include "runtime/base/trace.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/display/text_field.h"
 #include "support/every_frame.h"
 
 namespace rt {
@@ -163,6 +164,29 @@ TEST_F(SymbolBuilderTest, StopsInTheArtBecomeFrameScriptsAndAStateClipWithoutThe
         seen.push_back(walk->currentFrame());
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 4, 5, 6, 6}));
+}
+
+TEST_F(SymbolBuilderTest, ADynamicTextBecomesATextFieldStandingWhereTheArtPutsIt) {
+    folder.writeArt("more.svg", R"svg(<symbol id="Scale">
+  <text data-name="reading" data-dynamic="true" x="0" y="20" font-size="20" text-anchor="middle"
+        transform="translate(100 0)">0</text>
+  <text data-name="left" data-dynamic="true" x="5" y="20" font-size="20" data-width="50">kg</text>
+</symbol>)svg");
+    library.load(folder.root());
+    ASSERT_THAT(library.problems(), IsEmpty());
+    auto scale = nodeAs<MovieClip>(library.instantiate("Scale"));
+    auto reading = scale->getChildByNameAs<TextField>("reading");
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->text(), "0");
+    EXPECT_EQ(reading->format().align, TextFormat::Align::Center);
+    EXPECT_DOUBLE_EQ(reading->boxWidth(), 160) << "eight times the font size";
+    EXPECT_DOUBLE_EQ(reading->x(), 100 - 80) << "centred on its anchor";
+    EXPECT_NEAR(reading->y() + TextField::kGutter + reading->baseline(), 20, 1e-9) << "its baseline where the art's is";
+    EXPECT_FALSE(reading->mouseEnabled());
+    reading->setText("12.5");
+    auto left = scale->getChildByNameAs<TextField>("left");
+    EXPECT_DOUBLE_EQ(left->x(), 5 - TextField::kGutter);
+    EXPECT_DOUBLE_EQ(left->boxWidth(), 50);
 }
 
 TEST_F(SymbolBuilderTest, AClipBuildsTheChildrenOfAFrameWhenItIsEntered) {
