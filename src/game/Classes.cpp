@@ -9,6 +9,7 @@
 #include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/PersonPanel.h"
+#include "game/ui/PlayClasses.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
@@ -33,6 +34,7 @@ void registerClasses() {
     ui::base::registerObjectClasses();
     ui::registerItemCatalogue();
     ui::stores::registerClasses();
+    ui::registerPlayClasses();
 }
 
 }  // namespace hospital

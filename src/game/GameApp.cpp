@@ -11,6 +11,8 @@
 #include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
 #include "game/events/ExEvent.h"
+#include "game/ui/TreasureMap.h"
+#include "game/ui/base/BalloonBomb.h"
 #include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DropTarget.h"
@@ -18,8 +20,10 @@
 #include "game/ui/CrossPromo.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/LiftRide.h"
+#include "game/ui/maxituan/LionPlay.h"
 #include "game/ui/stores/Store.h"
 #include "game/ui/stores/StoreSwitch.h"
+#include "game/ui/youleshi/MousePlay.h"
 #include "game/vo/Constant.h"
 #include "game/vo/GameData.h"
 #include "runtime/assets/asset_library.h"
@@ -646,10 +650,27 @@ void GameApp::onUnlockComplete(rt::Event&) {}
 void GameApp::onTreatEye(rt::Event&) { LogApp::getInstance().logEvent("治疗红眼"); }
 void GameApp::onXianWeiJing(rt::Event&) { LogApp::getInstance().logEvent("显微镜-消灭细菌"); }
 
-// The treasure map and the lion and mouse pop-ups are still to come.
-void GameApp::onPlayAnimation(rt::Event&) {}
+void GameApp::onPlayAnimation(rt::Event& event) {
+    rt::RecordPtr data = payloadOf(event);
+    if (!data) return;
+    const std::string animation = data->string("animation");
+    if (animation == "TreasureMap") {
+        auto map = ui::TreasureMap::getInstance();
+        effectLayer->addChild(map);
+        map->show(data->get("pt").asPoint());
+    } else if (animation == "LionPlay") {
+        auto lion = ui::maxituan::LionPlay::getInstance();
+        effectLayer->addChild(lion);
+        lion->show();
+    } else if (animation == "mouse") {
+        auto mouse = ui::youleshi::MousePlay::getInstance();
+        effectLayer->addChild(mouse);
+        mouse->show();
+    }
+}
 
 void GameApp::back2Hall() {
+    ui::TreasureMap::getInstance()->hide();
     if (stores_) stores_->enterStore("");
 }
 
@@ -679,6 +700,8 @@ void GameApp::onBalloonBombed(rt::Event& event) {
     rt::NodePtr bomb = rt::ClassRegistry::instance().create("ui.base.BalloonBomb");
     rt::Point at = effectLayer->globalToLocal(data->get("pt").asPoint());
     bomb->setPosition(at.x, at.y);
+    if (auto burst = std::dynamic_pointer_cast<ui::base::BalloonBomb>(bomb))
+        burst->setColorId(data->has("colorId") ? static_cast<int>(data->number("colorId")) : 1);
     std::weak_ptr<rt::DisplayObject> weak = bomb;
     bomb->addEventListener("BombComplete", [weak](rt::Event&) {
         if (rt::NodePtr done = weak.lock()) done->removeFromParent();

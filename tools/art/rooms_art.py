@@ -145,7 +145,8 @@ PIECES = {}   # class -> symbol body and comment
 
 
 def piece(cls, body, comment):
-    if cls not in PIECES:
+    # A piece drawn by a generator of its own is only placed here.
+    if cls not in PIECES and cls not in fa.LIBRARY:
         PIECES[cls] = symbol(cls, body, cls, comment=comment)
     return cls
 
@@ -300,6 +301,17 @@ def menzhen():
 
 
 # ---------------------------------------------------------------- eye and dental clinic
+
+def taps():
+    """The bath's taps: their own symbols where they are drawn, else stand-ins."""
+    if "ui.muyingshi.ShuiLongTou" in fa.LIBRARY:
+        return (use("ui.muyingshi.ShuiLongTou", -160, -150, "shuiLongTou1", 0.6) +
+                use("ui.muyingshi.ShuiLongTou2", 160, -150, "shuiLongTou2", 0.6))
+    return (two_state("shuiLongTou1", L("M-150 -150 V-230 H-120", STEEL, 12), L("M-150 -150 V-230 H-120", STEEL, 12) +
+                      L("M-120 -220 V-160", SKY, 6)) +
+            two_state("shuiLongTou2", L("M150 -150 V-230 H120", STEEL, 12), L("M150 -150 V-230 H120", STEEL, 12) +
+                      L("M120 -220 V-160", SKY, 6)))
+
 
 def yake():
     pkg = "yake"
@@ -643,10 +655,7 @@ def muyingshi():
     tub = (shadow(0, 0, 200) + P("M-190 -150 H190 Q180 -10 120 0 H-120 Q-180 -10 -190 -150 Z", WHITE, "o6") +
            E(0, -150, 190, 26, "#BFE6FA", "o4") + group("dog", C(0, -170, 30, PEACH, "o4") + C(-10, -176, 4, OUTLINE,
                                                                                                None)) +
-           two_state("shuiLongTou1", L("M-150 -150 V-230 H-120", STEEL, 12), L("M-150 -150 V-230 H-120", STEEL, 12) +
-                     L("M-120 -220 V-160", SKY, 6)) +
-           two_state("shuiLongTou2", L("M150 -150 V-230 H120", STEEL, 12), L("M150 -150 V-230 H120", STEEL, 12) +
-                     L("M120 -220 V-160", SKY, 6)))
+           taps())
     if "ui.muyingshi.YuGang" not in PIECES:
         PIECES["ui.muyingshi.YuGang"] = symbol("ui.muyingshi.YuGang", tub, "ui.muyingshi.YuGang", comment=(
             "The baby bath with the toy dog `dog` and the taps `shuiLongTou1`, `shuiLongTou2`."))

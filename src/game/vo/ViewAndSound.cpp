@@ -3,7 +3,7 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Ticker.h"
-#include "runtime/display/display_object.h"
+#include "runtime/display/container.h"
 
 namespace hospital::vo {
 
@@ -52,6 +52,9 @@ void ViewAndSound::onTick(const rt::RecordPtr&) {
 }
 
 bool ViewAndSound::isOnScreen(const rt::DisplayObject& view) const {
+    // A view under a hidden ancestor (a floor while a room is shown) is not seen.
+    for (const rt::DisplayObject* node = &view; node; node = node->parent())
+        if (!node->visible()) return false;
     return view.stage() && screen_.getViewport(view).intersects(view.getBounds(&view));
 }
 

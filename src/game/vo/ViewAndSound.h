@@ -1,7 +1,8 @@
 #pragma once
 // Looping sounds bound to views: each sounds while its view is on the display
-// tree and meets the visible screen, and falls silent otherwise; coming back
-// on screen starts it over from its beginning. Checked on every frame-clock tick.
+// tree, shown with all its ancestors, and meets the visible screen, and falls
+// silent otherwise; coming back on screen starts it over from its beginning.
+// Checked on every frame-clock tick.
 #include <map>
 #include <memory>
 #include <string>

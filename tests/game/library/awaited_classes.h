@@ -11,12 +11,11 @@ namespace testsupport {
 inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
         // Shared pieces of the building.
-        "ui.Coin", "ui.base.LunYi", "ui.base.TV",
-        "ui.bingfang.DiaoShui", "ui.dpstore.Clock",
+        "ui.Coin", "ui.base.LunYi",
         // Floor 1.
         "ui.f1.Ambulance", "ui.f1.AmbulanceC1", "ui.f1.AmbulanceC2", "ui.f1.AutoSaleMachine", "ui.f1.CarBack",
         "ui.f1.CarBody", "ui.f1.CarHead", "ui.f1.CarLight", "ui.f1.CarMachine", "ui.f1.CarMedicine",
-        "ui.f1.Footer", "ui.f1.LongChair", "ui.f1.MieHuoQi", "ui.f1.Robot",
+        "ui.f1.Footer", "ui.f1.LongChair", "ui.f1.Robot",
         "ui.f1.ServiceCenter", "ui.f1.StaticPenZai", "ui.f1.ThreeChairs", "ui.f1.WaterMachine", "ui.f1.Wheel",
         // Floor 2.
         "ui.f2.BathRoom", "ui.f2.Desk", "ui.f2.ReporterC",
@@ -29,18 +28,18 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.f4.AutoSaleMachine", "ui.f4.Desk",
         "ui.f4.ThreeChairs", "ui.f4.TwoSofas", "ui.f4.WallC", "ui.f4.XiaoGui",
         // Outpatient clinic.
-        "ui.menzhen.Chair", "ui.menzhen.DC1", "ui.menzhen.DC2", "ui.menzhen.DaYinJi", "ui.menzhen.Dryer",
+        "ui.menzhen.Chair", "ui.menzhen.DC1", "ui.menzhen.DC2", "ui.menzhen.DaYinJi",
         "ui.menzhen.GuiZi", "ui.menzhen.MenZhenGui", "ui.menzhen.ServiceCenter", "ui.menzhen.ShuiCao",
-        "ui.menzhen.Tel", "ui.menzhen.XiaoGuiZi", "ui.menzhen.YaoGui", "ui.menzhen.YiGui1", "ui.menzhen.YiGui2",
+        "ui.menzhen.XiaoGuiZi", "ui.menzhen.YaoGui", "ui.menzhen.YiGui1", "ui.menzhen.YiGui2",
         // Eye and dental clinic.
         "ui.yake.Chair", "ui.yake.ChuGui1", "ui.yake.ChuGui2", "ui.yake.GlassGui", "ui.yake.JiXieBi1",
         "ui.yake.JiXieBi2", "ui.yake.Robot", "ui.yake.ServiceCenter", "ui.yake.ShuiCao", "ui.yake.TangYi",
         "ui.yake.XiaoGuiTop", "ui.yake.YaGui", "ui.yake.YaKeTools", "ui.yake.YanKeArea",
         // Operating room.
-        "ui.shoushushi.BookStore", "ui.shoushushi.Chair", "ui.shoushushi.DiaoShui",
+        "ui.shoushushi.BookStore", "ui.shoushushi.Chair",
         "ui.shoushushi.HeCiGongZhenMachine", "ui.shoushushi.OLamp1", "ui.shoushushi.OLamp2", "ui.shoushushi.ObjDesk",
         "ui.shoushushi.PillMaker", "ui.shoushushi.ShaoPingJia", "ui.shoushushi.ShiGuanJia",
-        "ui.shoushushi.ShouShuTai", "ui.shoushushi.ToolBox", "ui.shoushushi.XRayMachine", "ui.shoushushi.XianWeiJing",
+        "ui.shoushushi.ShouShuTai", "ui.shoushushi.ToolBox", "ui.shoushushi.XRayMachine",
         "ui.shoushushi.YiChu1", "ui.shoushushi.YiChu2",
         // Ward.
         "ui.bingfang.Bed1", "ui.bingfang.Bed2", "ui.bingfang.Bed3", "ui.bingfang.Bed4", "ui.bingfang.ChouTi11",
