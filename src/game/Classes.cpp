@@ -5,6 +5,8 @@
 #include "game/ui/Characters.h"
 #include "game/clips/ClipScripts.h"
 #include "game/ui/ButtonWechat.h"
+#include "game/effect/UnlockEffects.h"
+#include "game/ui/Coin.h"
 #include "game/ui/CrossPromo.h"
 #include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
@@ -14,6 +16,7 @@
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/ObjectClasses.h"
+#include "game/ui/f1/Ambulance.h"
 #include "game/ui/floors/FloorClasses.h"
 #include "game/ui/stores/StoreClasses.h"
 
@@ -35,6 +38,9 @@ void registerClasses() {
     ui::registerItemCatalogue();
     ui::stores::registerClasses();
     ui::registerPlayClasses();
+    link<ui::Coin>(ui::Coin::CLASS_NAME);
+    ui::f1::registerCloseupClasses();
+    effect::registerClasses();
 }
 
 }  // namespace hospital

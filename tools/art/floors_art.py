@@ -870,7 +870,7 @@ def rubbish_bin():
 # ---------------------------------------------------------------- robot and ambulance
 
 def robot():
-    n = 60
+    n = 54
     eat = ""
     for f in range(1, n + 1):
         chew = abs(math.sin(f / 5.0))
@@ -925,10 +925,12 @@ def ambulance():
         body = frame(1, ghost, "missing") + frame(2, d, "fitted") + frame(3, d, "loose")
         out += symbol("f1.%s" % cls, body, "ui.f1.%s" % cls, 3, "all", (
             "An ambulance part: frame 1 its empty slot, frame 2 fitted, frame 3 loose."))
-    c1 = (R(-150, -10, 420, 220, "#EAF4FA", 20, "o4") + group("container", "") +
+    # Each compartment: its clip shape (the lowest child, the mask of `container`), `container` holding the
+    # interior and what is loaded, then the door.
+    c1 = (R(-150, -10, 420, 220, WHITE, 20, None) + group("container", R(-150, -10, 420, 220, "#EAF4FA", 20, "o4")) +
           group("door", frame(1, R(-150, -10, 420, 220, WHITE, 20) + R(40, 40, 60, 60, CORAL, 8, None)) +
                 frame(2, R(-190, -10, 40, 220, WHITE, 12)), frames=2, stops="all"))
-    c2 = (R(-140, -50, 200, 210, "#EAF4FA", 20, "o4") + group("container", "") +
+    c2 = (R(-140, -50, 200, 210, WHITE, 20, None) + group("container", R(-140, -50, 200, 210, "#EAF4FA", 20, "o4")) +
           group("door", frame(1, R(-140, -50, 200, 210, WHITE, 20) + R(-110, -30, 120, 70, SKY, 12, "o4")) +
                 frame(2, R(-170, -50, 30, 210, WHITE, 12)), frames=2, stops="all"))
     out += symbol("f1.AmbulanceC1", c1, "ui.f1.AmbulanceC1", comment="The ambulance's rear compartment with its door.")

@@ -11,12 +11,10 @@ namespace testsupport {
 inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
         // Shared pieces of the building.
-        "ui.Coin", "ui.base.LunYi",
+        "ui.base.LunYi",
         // Floor 1.
-        "ui.f1.Ambulance", "ui.f1.AmbulanceC1", "ui.f1.AmbulanceC2", "ui.f1.AutoSaleMachine", "ui.f1.CarBack",
-        "ui.f1.CarBody", "ui.f1.CarHead", "ui.f1.CarLight", "ui.f1.CarMachine", "ui.f1.CarMedicine",
-        "ui.f1.Footer", "ui.f1.LongChair", "ui.f1.Robot",
-        "ui.f1.ServiceCenter", "ui.f1.StaticPenZai", "ui.f1.ThreeChairs", "ui.f1.WaterMachine", "ui.f1.Wheel",
+        "ui.f1.AutoSaleMachine", "ui.f1.LongChair", "ui.f1.ServiceCenter", "ui.f1.StaticPenZai",
+        "ui.f1.ThreeChairs", "ui.f1.WaterMachine",
         // Floor 2.
         "ui.f2.BathRoom", "ui.f2.Desk", "ui.f2.ReporterC",
         "ui.f2.ServiceCenter", "ui.f2.TanHuangMa", "ui.f2.TwoSofas", "ui.f2.XiaoGui",
