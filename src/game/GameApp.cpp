@@ -9,6 +9,7 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Ticker.h"
+#include "game/effect/UnlockEffects.h"
 #include "game/events/DragEvent.h"
 #include "game/events/ExEvent.h"
 #include "game/ui/TreasureMap.h"
@@ -641,10 +642,12 @@ void GameApp::onShowSmoke(rt::Event& event) {
     playOnce(smoke);
 }
 
-// The unlock effects and the celebration belong to the ambulance's own work.
-void GameApp::onUnlockEffect(rt::Event&) {}
-void GameApp::onUnlockEffect2(rt::Event&) {}
-void GameApp::onUnlockComplete(rt::Event&) {}
+// The ambulance's effects go on top of floor 1's view, so they scroll with it.
+void GameApp::onUnlockEffect(rt::Event& event) {
+    if (floorVos_[0] && floorVos_[0]->view()) effect::showUnlockEffect(*floorVos_[0]->view(), event);
+}
+void GameApp::onUnlockEffect2(rt::Event& event) { onUnlockEffect(event); }
+void GameApp::onUnlockComplete(rt::Event& event) { onUnlockEffect(event); }
 
 // The two mini-games are still to come: only their analytics events are recorded.
 void GameApp::onTreatEye(rt::Event&) { LogApp::getInstance().logEvent("治疗红眼"); }
