@@ -8,6 +8,7 @@
 #include "game/effect/UnlockEffects.h"
 #include "game/ui/Coin.h"
 #include "game/ui/CrossPromo.h"
+#include "game/ui/DestroyVirus.h"
 #include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/PersonPanel.h"
@@ -39,6 +40,7 @@ void registerClasses() {
     ui::stores::registerClasses();
     ui::registerPlayClasses();
     link<ui::Coin>(ui::Coin::CLASS_NAME);
+    link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
     ui::f1::registerCloseupClasses();
     effect::registerClasses();
 }

@@ -14,6 +14,7 @@
 #include "game/events/ExEvent.h"
 #include "game/ui/TreasureMap.h"
 #include "game/ui/base/BalloonBomb.h"
+#include "game/ui/DestroyVirus.h"
 #include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DropTarget.h"
@@ -649,9 +650,18 @@ void GameApp::onUnlockEffect(rt::Event& event) {
 void GameApp::onUnlockEffect2(rt::Event& event) { onUnlockEffect(event); }
 void GameApp::onUnlockComplete(rt::Event& event) { onUnlockEffect(event); }
 
-// The two mini-games are still to come: only their analytics events are recorded.
+// The eye game is still to come: only its analytics event is recorded.
 void GameApp::onTreatEye(rt::Event&) { LogApp::getInstance().logEvent("治疗红眼"); }
-void GameApp::onXianWeiJing(rt::Event&) { LogApp::getInstance().logEvent("显微镜-消灭细菌"); }
+
+// The germ game opens above the game screen.
+void GameApp::onXianWeiJing(rt::Event&) {
+    LogApp::getInstance().logEvent("显微镜-消灭细菌");
+    rt::DisplayObjectContainer* holder = parent();
+    if (!holder) return;
+    const auto& game = ui::DestroyVirus::getInstance();
+    holder->addChild(game);
+    game->show();
+}
 
 void GameApp::onPlayAnimation(rt::Event& event) {
     rt::RecordPtr data = payloadOf(event);
