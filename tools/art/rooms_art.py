@@ -519,12 +519,17 @@ def bingfang():
                         BACK + ys[0], 50)
     content += items_on([("ui.bingfang.CupCake1", "cupCake1"), ("ui.bingfang.CaoMei", "caoMei"),
                          ("ui.bingfang.PuTao", "puTao"), ("ui.bingfang.Cake3", "cake3")], 2610, 60, BACK + ys[1], 40)
-    content += at("ui.bingfang.BingFangBalloonC", 5250, FRONT, "balloonC")
+    # The stand's foot lies 280 px below its registration point, so that its return area
+    # (-59, 136, 140, 150) covers the drawn basket.
+    foot = 280
+    content += at("ui.bingfang.BingFangBalloonC", 5250, FRONT - foot, "balloonC")
     if "ui.bingfang.BingFangBalloonC" not in PIECES:
         slots = "".join(group("p%d" % (i + 1), E(0, 0, 40, 50, c, "o4") + L("M0 50 V140", OUTLINE, 3),
-                              transform=tr(-60 + i * 60, -340 + (i % 2) * 40)) for i, c in enumerate((CORAL, SKY, SUN)))
+                              transform=tr(-60 + i * 60, foot - 340 + (i % 2) * 40))
+                        for i, c in enumerate((CORAL, SKY, SUN)))
+        basket = P("M-70 %d L-50 %d H50 L70 %d Z" % (foot, foot - 120, foot), LILAC, "o6")
         PIECES["ui.bingfang.BingFangBalloonC"] = symbol(
-            "ui.bingfang.BingFangBalloonC", shadow(0, 0, 90) + P("M-70 0 L-50 -120 H50 L70 0 Z", LILAC, "o6") + slots,
+            "ui.bingfang.BingFangBalloonC", shadow(0, foot, 90) + basket + slots,
             "ui.bingfang.BingFangBalloonC", comment="The balloon stand: take a balloon `p1`-`p3`, bring it back.")
     walls = R(2630, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["BingFang"](), transform=tr(2830, 210, 1.4))
     lamps_use = (use("ui.bingfang.Lamp2", 1300, 110, "lamp1") + use("ui.bingfang.Lamp2", 2300, 110, "lamp2") +

@@ -7,6 +7,8 @@
 #include "game/ui/f2/LaJiTong.h"
 #include "game/ui/muyingshi/LaJiTong.h"
 #include "game/ui/muyingshi/YuGang.h"
+#include "game/ui/shiwai/Bubble.h"
+#include "game/ui/shiwai/ClawnBubbles.h"
 #include "game/ui/shoushushi/LaJiTong.h"
 #include "game/vo/Constant.h"
 #include "objects_fixture.h"
@@ -22,6 +24,10 @@ class Balloon : public Box {
 public:
     Balloon() : Box(60, 80, Constant::TYPE_BING_FANG_BALLOON) { gravity = -1; }
 };
+
+// A balloon of its own class for each slot, since a stand tells the slot by the class.
+template <int N>
+class NumberedBalloon : public Balloon {};
 
 class StandsTest : public ObjectsTest {
 protected:
@@ -152,23 +158,112 @@ TEST_F(StandsTest, EachBinHasItsOwnOpeningAndRefusals) {
         item->areaRect = rt::Rect{0, 0, c.item.width, c.item.height};
         item->setPosition(500 + c.item.x, 500 + c.item.y);
         stage->addChild(item);
+        item->createBornInfo();  // picked up somewhere, so it has a place to go back to
         EXPECT_EQ(bin->findHandler(dragOf(item)) == bin.get(), c.taken);
         bin->removeFromParent();
         item->removeFromParent();
     }
 }
 
-TEST_F(StandsTest, AnItemNeverPickedUpStaysSwallowed) {
-    rt::NodePtr bin = place("fixture.Bin", 1500, 900);
-    auto stray = std::make_shared<Box>();
-    stray->setPosition(1500 - BaseFloor::MARGIN, 870);
-    floor->childContainer->addChild(stray);
-    rt::TraceCapture trace;
-    floor->handleDrop(dragOf(stray));
-    frames(13 + 30);
-    EXPECT_TRUE(rt::nodeAs<rt::DisplayObjectContainer>(bin)->contains(stray.get()));
-    EXPECT_EQ(stray->scaleX(), 0) << "out of sight";
-    EXPECT_TRUE(trace.contains("Error 没有初始信息"));
+TEST_F(StandsTest, ABalloonGoesBackOnItsOwnSlotOnlyAndOnlyWhileThatSlotIsEmpty) {
+    rt::ClassRegistry::instance().add<NumberedBalloon<1>>("ui.bingfang.BingFangBalloon1");
+    rt::ClassRegistry::instance().add<NumberedBalloon<3>>("ui.bingfang.BingFangBalloon3");
+    auto stand = rt::nodeAs<rt::DisplayObjectContainer>(place("fixture.BalloonStand", 1000, 500));
+    rt::NodePtr p1 = stand->getChildByName("p1"), p2 = stand->getChildByName("p2"), p3 = stand->getChildByName("p3");
+    rt::InputInjector input(*stage);
+    input.down(960, 540);  // p1, let go far from the stand: it floats up and p1 stays empty
+    auto first = rt::nodeAs<NumberedBalloon<1>>(harness->drags.at(0)->view);
+    ASSERT_TRUE(first);
+    input.move(1500, 600);
+    input.up(1500, 600);
+    EXPECT_FALSE(p1->visible());
+
+    input.down(1060, 540);  // p3, brought to the return area (-59, 136, 140, 150)
+    auto third = harness->drags.at(0)->view;
+    EXPECT_TRUE(rt::nodeAs<NumberedBalloon<3>>(third));
+    EXPECT_FALSE(p3->visible());
+    input.move(1011, 750);
+    input.up(1011, 750);
+    EXPECT_EQ(third->parent(), nullptr);
+    EXPECT_TRUE(p3->visible());
+    EXPECT_FALSE(p1->visible()) << "only its own slot shows again";
+    EXPECT_TRUE(p2->visible());
+
+    // A balloon of p3 while p3 shows is refused and floats up; so is a bubble.
+    for (std::int32_t kind : {Constant::TYPE_BING_FANG_BALLOON, Constant::TYPE_BUBBLE}) {
+        SCOPED_TRACE(kind);
+        auto stray = std::make_shared<NumberedBalloon<3>>();
+        stray->type = kind;
+        stray->setPosition(1011 - BaseFloor::MARGIN, 750);
+        floor->childContainer->addChild(stray);
+        floor->handleDrop(dragOf(stray));
+        EXPECT_EQ(stray->parent(), floor->childContainer.get());
+        settle(*stray, 600);
+        EXPECT_NEAR(stray->getValidRect(*floor).top(), 10, 1e-9);
+        stray->removeFromParent();
+    }
+
+    // The floating balloon of p1, brought back later, fills p1.
+    settle(*first, 600);
+    first->setPosition(1011 - BaseFloor::MARGIN, 750);
+    floor->handleDrop(dragOf(first));
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_TRUE(p1->visible());
+}
+
+TEST_F(StandsTest, TheBubbleStandHandsOutAndTakesBackAllNineBubbles) {
+    auto stand = std::make_shared<hospital::ui::shiwai::ClawnBubbles>();
+    std::vector<rt::NodePtr> slots;
+    for (int i = 0; i < 9; ++i) {
+        auto slot = std::make_shared<rt::Sprite>();
+        slot->setName("b" + std::to_string(i));
+        slot->graphics().beginFill(0x66ccff);
+        slot->graphics().drawCircle(0, 0, 30);
+        slot->setPosition(-120 + (i % 3) * 120, -300 + (i / 3) * 110);
+        stand->addChild(slot);
+        slots.push_back(slot);
+    }
+    stand->onConstructed();
+    stand->setPosition(1000 - BaseFloor::MARGIN, 600);
+    floor->childContainer->addChild(stand);
+    // Every bubble taken out and let go away from the stand floats up; its slot stays empty.
+    rt::InputInjector input(*stage);
+    std::vector<std::shared_ptr<hospital::ui::shiwai::Bubble>> bubbles;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        input.down(1000 + slots[i]->x(), 600 + slots[i]->y());
+        ASSERT_EQ(harness->drags.size(), 1u);
+        auto bubble = rt::nodeAs<hospital::ui::shiwai::Bubble>(harness->drags[0]->view);
+        ASSERT_TRUE(bubble);
+        EXPECT_EQ(bubble->targetName, "b" + std::to_string(i));
+        EXPECT_FALSE(slots[i]->visible());
+        bubble->areaRect = rt::Rect{-20, -20, 40, 40};
+        input.move(1300 + 60 * i, 400);
+        input.up(1300 + 60 * i, 400);
+        bubbles.push_back(bubble);
+    }
+    input.down(1000 + slots[4]->x(), 600 + slots[4]->y());
+    EXPECT_TRUE(harness->drags.empty()) << "an empty slot hands out nothing";
+    input.up(1000 + slots[4]->x(), 600 + slots[4]->y());
+    for (const auto& bubble : bubbles) settle(*bubble, 600);
+
+    // Brought back to the tub (-43, 83, 76, 150) in the opposite order, each shows its own slot again.
+    for (int i = 8; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        bubbles[i]->setPosition(995 - BaseFloor::MARGIN, 758);
+        floor->handleDrop(dragOf(bubbles[i]));
+        EXPECT_EQ(bubbles[i]->parent(), nullptr);
+        for (int j = 0; j < 9; ++j) EXPECT_EQ(slots[j]->visible(), j >= i) << "slot " << j;
+    }
+
+    // The bubble stand does not look at the slot: a bubble of a showing slot is taken all the same.
+    auto extra = std::make_shared<hospital::ui::shiwai::Bubble3>();
+    extra->areaRect = rt::Rect{-20, -20, 40, 40};
+    extra->setPosition(995 - BaseFloor::MARGIN, 758);
+    floor->childContainer->addChild(extra);
+    floor->handleDrop(dragOf(extra));
+    EXPECT_EQ(extra->parent(), nullptr);
+    EXPECT_TRUE(slots[3]->visible());
 }
 
 TEST_F(StandsTest, TheBathLetsAnItemSettleIntoTheWaterThenTellsItInWater) {

@@ -13,6 +13,7 @@ public:
     std::shared_ptr<InteractiveObj> view;
 
     void reborn() override;
+    bool leavesWhenReborn() const override { return true; }  // the piece goes, whatever becomes of the item
 };
 
 }  // namespace hospital::ui::base

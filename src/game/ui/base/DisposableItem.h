@@ -9,6 +9,7 @@ namespace hospital::ui::base {
 class DisposableItem : public InteractiveObj {
 public:
     void reborn() override { vanish(); }
+    bool leavesWhenReborn() const override { return true; }
     bool hasVanished() const { return vanished_; }
 
 protected:

@@ -300,6 +300,11 @@ void InteractiveObj::reborn() {
     }
 }
 
+bool InteractiveObj::leavesWhenReborn() const {
+    rt::NodePtr birthParent = bornInfo ? bornInfo->parent.lock() : nullptr;
+    return birthParent && birthParent->asContainer();
+}
+
 void InteractiveObj::doReborn(const rt::RecordPtr& tick) {
     if (!bornInfo) {
         leaveTicker();

@@ -91,6 +91,10 @@ public:
     // Back to the birthplace: hidden there for 1000 ms of frame-clock time,
     // then dropping in from 100 px above. Without a birthplace only a trace line.
     virtual void reborn();
+    // Whether reborn takes the item away from where it lies: back into a
+    // birthplace that still stands, or out of the scene. A rubbish bin takes
+    // nothing that would stay in it for good.
+    virtual bool leavesWhenReborn() const;
     // The frame-clock tick of a return.
     virtual void doReborn(const rt::RecordPtr& tick);
     // Ends the press handler: the item can no longer be picked up; its motions go on.

@@ -66,6 +66,12 @@ rt::DisplayObjectContainer& RubbishBin::receiver() {
 bool RubbishBin::canAcceptItem(const vo::TouchedPointItem& item) {
     auto* obj = dynamic_cast<InteractiveObj*>(item.view.get());
     if (!obj || (swallow_.testsDestroyable && !obj->destroyable)) return false;
+    // What reborn would leave inside for good is refused, so it lands on the floor instead: a garment
+    // (it stays where it is thrown) and an item with no birthplace to go back to.
+    if (obj->type == Constant::TYPE_CLOTHE || !obj->leavesWhenReborn()) {
+        log(this, "would stay in the bin", obj->name());
+        return false;
+    }
     rt::Rect r = obj->getValidRect(*this);
     bool taken = swallow_.fits && swallow_.fits(r);
     log(this, "item", r.left(), r.top(), r.right(), r.bottom(), "taken", taken);
@@ -77,11 +83,15 @@ void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
     if (!obj) return;
     if (swallow_.earnsMedal) {
         auto rewards = vo::RewardsCollection::getInstance();
-        if (!rewards->hasGot(vo::RewardsCollection::MEDAL_GREEN)) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
+        bool got = rewards->hasGot(vo::RewardsCollection::MEDAL_GREEN);
+        log(this, "medal green got", got);
+        if (!got) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
     }
     moveInto(*obj, receiver());
     std::weak_ptr<InteractiveObj> weak = obj;
     bool resetScale = swallow_.resetScale;  // the bin may be gone by the end
+    // The swallow takes the scale over from a running tween (the press's enlargement, the release's return).
+    rt::Tween::killTweensOf(obj, {"scaleX", "scaleY"});
     rt::Tween::to(obj, SWALLOW_SECONDS,
                   {{"scaleX", swallow_.endScale}, {"scaleY", swallow_.endScale}, {"x", swallow_.endPoint.x},
                    {"y", swallow_.endPoint.y}},
@@ -92,8 +102,7 @@ void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
 }
 
 void RubbishBin::removeItem(InteractiveObj& item, bool resetScale) {
-    // An item that was never picked up has nowhere to return to: it stays swallowed, out of sight.
-    if (resetScale && item.bornInfo) item.setScale(1);
+    if (resetScale) item.setScale(1);
     item.reborn();
 }
 

@@ -3,7 +3,9 @@
 // swallows it in 0.5 s (a tween of its scale and place, with
 // "FX_IN_RUBBISH_BIN") and then calls the item's reborn(), which brings it
 // back to where it was first picked up or lets a disposable one vanish.
-// Nothing inside a bin can be picked up.
+// Nothing inside a bin can be picked up, and a bin takes nothing that reborn
+// would leave inside for good (a garment, an item with no birthplace): that
+// lands on the floor like any refused drop.
 //
 // RubbishBin is the general bin: it refuses characters, garments, gift
 // boxes, the extinguisher, eggs, dolls, the pumpkin cart, the wheelchair, the
