@@ -16,6 +16,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
+#include "game/ui/base/FurnitureClasses.h"
 #include "game/ui/base/ObjectClasses.h"
 #include "game/ui/f1/Ambulance.h"
 #include "game/ui/floors/FloorClasses.h"
@@ -36,6 +37,7 @@ void registerClasses() {
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
     ui::floors::registerClasses();
     ui::base::registerObjectClasses();
+    ui::base::registerFurnitureClasses();
     ui::registerItemCatalogue();
     ui::stores::registerClasses();
     ui::registerPlayClasses();

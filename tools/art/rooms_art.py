@@ -671,8 +671,8 @@ def muyingshi():
     content += item("ui.muyingshi.NaiPing", 1880, BACK - 180 - 50, "naiPing")
     tent = (shadow(0, 0, 220) + P("M-200 0 L0 -380 L200 0 Z", PINK, "o6") + P("M-60 0 L0 -200 L60 0 Z", "#FFF0F5",
                                                                               "o4") +
-            group("wanJu", C(0, -60, 30, SUN, "o4") + C(0, -110, 22, SUN, "o4") + C(-8, -114, 4, OUTLINE, None)))
-    content += at(plain("ui.muyingshi.ZhangPeng", tent, "A play tent with the clown toy `wanJu`."), 5500, FRONT,
+            group("toy", C(0, -60, 30, SUN, "o4") + C(0, -110, 22, SUN, "o4") + C(-8, -114, 4, OUTLINE, None)))
+    content += at(plain("ui.muyingshi.ZhangPeng", tent, "A play tent with the clown toy `toy`."), 5500, FRONT,
                   "zhangPeng")
     content += at(plain("ui.muyingshi.XiaoDengZi", table(120, 90, SUN), "A little stool."), 1680, FRONT, "xiaoDengZi")
     cot = (shadow(0, 0, 160) + R(-150, -180, 300, 140, WOOD, 16, "o6", ' fill-opacity="0.25"') +

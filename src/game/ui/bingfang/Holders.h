@@ -1,0 +1,44 @@
+#pragma once
+// The open holders and decor pieces of the ward: each a thin class carrying
+// its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/Holder.h"
+#include "game/vo/SortChildren.h"
+
+namespace hospital::ui::bingfang {
+
+// A bedside table; items settle into its band -18..-11.
+class Desk1 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.Desk1";
+    Desk1();
+};
+
+// A bedside table with a photo frame; its tap lamp `lamp` stays a drawn part.
+class Desk2 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.Desk2";
+    Desk2();
+};
+
+// A bedside table with a potted plant and a tissue box.
+class Desk3 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.Desk3";
+    Desk3();
+};
+
+// A bedside table with flowers.
+class Desk4 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.Desk4";
+    Desk4();
+};
+
+// A bed's tray: an item stays where it was let go; the bed stocks it with addItem.
+class LittleDesk : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.LittleDesk";
+    LittleDesk();
+};
+
+}  // namespace hospital::ui::bingfang

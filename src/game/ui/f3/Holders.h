@@ -1,0 +1,30 @@
+#pragma once
+// The open holders and decor pieces of floor 3: each a thin class carrying
+// its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/Holder.h"
+#include "game/vo/SortChildren.h"
+
+namespace hospital::ui::f3 {
+
+// The desk of floor 3: an item stays where it was let go.
+class Desk : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f3.Desk";
+    Desk();
+};
+
+// The tea board: items settle on level -32; its cups take tea bags first.
+class HengBan : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f3.HengBan";
+    HengBan();
+};
+
+// The tea table (it takes the wheelchair): an item stays where it was let go.
+class Table : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f3.Table";
+    Table();
+};
+
+}  // namespace hospital::ui::f3

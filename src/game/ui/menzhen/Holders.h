@@ -1,0 +1,29 @@
+#pragma once
+// The open holders and decor pieces of the outpatient clinic: each a thin class carrying
+// its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/Holder.h"
+#include "game/vo/SortChildren.h"
+
+namespace hospital::ui::menzhen {
+
+// A stand: an item slides onto its middle (x -6) and falls onto 67.
+class DC1 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.menzhen.DC1";
+    DC1();
+};
+
+// The second stand, built as the first.
+class DC2 : public DC1 {
+public:
+    static constexpr const char* CLASS_NAME = "ui.menzhen.DC2";
+};
+
+// The cabinet top: items stand on -95, the latest in front.
+class MenZhenGui : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.menzhen.MenZhenGui";
+    MenZhenGui();
+};
+
+}  // namespace hospital::ui::menzhen

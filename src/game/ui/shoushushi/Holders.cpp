@@ -1,0 +1,31 @@
+#include "game/ui/shoushushi/Holders.h"
+
+#include "game/vo/Constant.h"
+
+namespace hospital::ui::shoushushi {
+
+using base::largeKinds;
+namespace box = base::box;
+namespace rest = base::rest;
+
+BookStore::BookStore()
+    : Holder({.refused = {vo::Constant::TYPE_PERSON},
+              .box = box::sides(-130, 130, 45),
+              .into = Into::Self,
+              .rest = rest::vertical(rest::exact(24)),
+              .sort = Sort::None}) {}
+
+ObjDesk::ObjDesk()
+    : Holder({.refused = largeKinds(),
+              .box =
+                  [](const rt::Rect& r) {
+                      return r.left() > -533 && r.right() < 533 && 124 < r.bottom() && r.bottom() < 192;
+                  },
+              .into = Into::DrawnContainer,
+              .rest = rest::vertical(rest::band(154, 158)),
+              .searchInner = true,
+              .measureInContainer = true}) {}
+
+ToolBox::ToolBox() : DecorHolder() {}
+
+}  // namespace hospital::ui::shoushushi
