@@ -18,7 +18,6 @@ void registerFurnitureClasses() {
     link<bingfang::Desk2>(bingfang::Desk2::CLASS_NAME);
     link<bingfang::Desk3>(bingfang::Desk3::CLASS_NAME);
     link<bingfang::Desk4>(bingfang::Desk4::CLASS_NAME);
-    link<bingfang::LittleDesk>(bingfang::LittleDesk::CLASS_NAME);
     link<canting::FoodHolder>(canting::FoodHolder::CLASS_NAME);
     link<canting::WeiBoLuTop>(canting::WeiBoLuTop::CLASS_NAME);
     link<f2::Desk>(f2::Desk::CLASS_NAME);

@@ -35,6 +35,7 @@ public:
 };
 
 // A bed's tray: an item stays where it was let go; the bed stocks it with addItem.
+// Drawn inside each bed, it is linked with the beds.
 class LittleDesk : public base::Holder {
 public:
     static constexpr const char* CLASS_NAME = "ui.bingfang.LittleDesk";
