@@ -2,6 +2,7 @@
 
 #include "game/Linkage.h"
 #include "game/MainApplication.h"
+#include "game/ui/Characters.h"
 #include "game/clips/ClipScripts.h"
 #include "game/ui/ButtonWechat.h"
 #include "game/ui/CrossPromo.h"
@@ -18,6 +19,7 @@ namespace hospital {
 
 void registerClasses() {
     clips::registerClipScripts();
+    ui::registerCharacters();
     link<MainApplication>(MainApplication::CLASS_NAME);
     link<ui::LaunchScreen>(ui::LaunchScreen::CLASS_NAME);
     link<ui::Loading>(ui::Loading::CLASS_NAME);

@@ -196,7 +196,7 @@ LOOKS = {
     4: Look(4, "dog", "#F2C98F", "#FFF4E2", "#5A3A26", (2, -160), -158, 18, (1, -100)),
     5: Look(5, "panda", "#FFFFFF", "#FFFFFF", "#3E3A3F", (2, -145), -149, 17, (1, -100), paw="#3E3A3F",
             eye_ring="#3E3A3F"),
-    6: Look(6, "penguin", "#46566E", "#FFFFFF", "#FF9F43", (-7, -135), -135, 15, (-3, -100), eye_dx=(42, 34),
+    6: Look(6, "penguin", "#46566E", "#FFFFFF", "#FF9F43", (-7, -135), -135, 15, (-3, -100), eye_dx=(44, 28),
             eye_ring="#FFFFFF", mouth_style="beak", cheek_dx=50, cheek_y=-112, brow_y=-160),
     7: Look(7, "fox", "#F58A3C", "#FFF4E2", "#4A3428", (4, -160), -158, 18, (1, -100)),
     8: Look(8, "giraffe", "#FFCC4D", "#F6E2B0", "#B9763E", (3, -300), -300, 17, (1, -254), cheek_y=-272,
@@ -275,8 +275,9 @@ def head_panda(L):
 def head_penguin(L):
     f, li = L.fur, L.light
     head = ellipse(-3, -118, 64, 50, f)
-    front = path("M-3 -150 C20 -164 58 -150 56 -118 C54 -88 26 -78 -3 -78 C-32 -78 -60 -88 -62 -118 "
-                 "C-64 -150 -26 -164 -3 -150 Z", li, "o4")
+    front = (path("M-3 -150 C20 -164 58 -150 58 -120 C58 -96 40 -70 -3 -70 C-46 -70 -64 -96 -64 -120 "
+                  "C-64 -150 -26 -164 -3 -150 Z", li, "o4")
+             + path("M-64 -112 Q-64 -78 -3 -68 Q58 -78 58 -112", "none", "l6"))
     return head + front
 
 
@@ -814,9 +815,6 @@ def garment_sleeve(g, side):
     out = stroke("M0 0 L%s %s" % (n(hx), n(hy)), OUTLINE, 30) + stroke("M0 0 L%s %s" % (n(hx), n(hy)), G.top, 24)
     if G.stripes:
         out += stroke("M%s %s L%s %s" % (n(hx * 0.55 - 10), n(hy * 0.55 + 4), n(hx * 0.55 + 10), n(hy * 0.55 - 4)), G.stripes, 5)
-    if G.sleeves == "long":
-        cuff = G.collar or shade(G.top, -0.12)
-        out += stroke("M%s %s L%s %s" % (n(hx * 0.92), n(hy * 0.92), n(hx), n(hy)), cuff, 22)
     return out
 
 
@@ -933,7 +931,7 @@ def hat_drawing(key):
     if key == "crown":          # Hat6: a little golden crown
         return group(path("M-44 4 L-50 -48 L-24 -24 L0 -62 L24 -24 L50 -48 L44 4 Q0 12 -44 4 Z", SUN)
                 + circle(-50, -50, 7, CORAL, "o4") + circle(0, -64, 8, SKY, "o4") + circle(50, -50, 7, CORAL, "o4")
-                + circle(0, -14, 7, CORAL, "o3"), "scale(0.8)")
+                + circle(0, -14, 7, CORAL, "o3"), "translate(0 -6) scale(0.72)")
     if key == "tophat":         # Hat7: a tall top hat with a ribbon
         return (path("M-34 -4 L-30 -98 Q0 -104 30 -98 L34 -4 Z", "#4C4A66") + stroke("M-33 -20 H33", CORAL, 12)
                 + path("M-34 -4 L-30 -98 Q0 -104 30 -98 L34 -4 Z", "none") + ellipse(0, -2, 58, 10, "#4C4A66"))
@@ -1068,8 +1066,11 @@ HAT_PLACE = {1: (2, -196, 0, 1), 2: (2, -196, 0, 1), 3: (2, -196, 0, 1), 4: (2, 
              6: (4, -132, 32, 0.77), 7: (0, -192, 0, 0.87), 8: (0.6, -328, 0, 0.768), 9: (-1, -156, 0, 0.823),
              10: (3, -182, 0, 1), 11: (3, -182, 0, 1), 12: (3, -192, 0, 1), 13: (3, -196, 0, 1)}
 
-# Linked classes: a symbol gets its data-class once its class is registered in the game.
-LINKED = set()
+# Classes the artwork links (each registered by the game).
+LINKED = ({"ui.base.SmallPerson", "ui.base.RedEye", "ui.base.EatMouth", "ui.clothesstore.Cloth"}
+          | {"%s.%s" % pc for pc in HAT_CLASS.values()}
+          | {"ui.yake.Glass%d" % k for k in range(1, 6)} | {"ui.yake.JiaYa%d" % k for k in range(1, 7)}
+          | {"ui.menzhen.KouZhao1", "ui.menzhen.KouZhao2", "ui.shoushushi.KouZhao1", "ui.shoushushi.KouZhao2"})
 
 
 def cls_attr(qualified):
@@ -1108,7 +1109,7 @@ def person_symbol():
     for name, pos, fn in (("tail", TAIL_POS, lambda N: tail(L[N])),
                           ("leftLeg", LEFT_HIP, lambda N: leg(L[N], "left")),
                           ("rightLeg", RIGHT_HIP, lambda N: leg(L[N], "right")),
-                          ("body", (0, 0), None),
+                          ("body", BODY_POS, None),
                           ("leftArm", LEFT_SHOULDER, lambda N: arm(L[N], "left")),
                           ("rightArm", RIGHT_SHOULDER, lambda N: arm(L[N], "right"))):
         local = rel(pos, BODY_POS)
@@ -1126,7 +1127,7 @@ def person_symbol():
     clothes = '<g data-name="clothes" transform="%s">' % tx(BODY_POS)
     for name, pos, fn in (("leftLeg", LEFT_HIP, lambda g: garment_leg(g, "left")),
                           ("rightLeg", RIGHT_HIP, lambda g: garment_leg(g, "right")),
-                          ("clothes", (0, 0), None),
+                          ("clothes", BODY_POS, None),
                           ("leftArm", LEFT_SHOULDER, lambda g: garment_sleeve(g, "left")),
                           ("rightArm", RIGHT_SHOULDER, lambda g: garment_sleeve(g, "right"))):
         local = rel(pos, BODY_POS)
@@ -1365,7 +1366,8 @@ def glasses_masks_braces():
                                                            "Glass%d: %s; glasses frame %d." % (k, gnames[k], k), glasses_art(k)))
     for k in range(1, 7):
         files.setdefault("ui.yake", []).append(item_symbol("ui.yake.JiaYa%d" % k, "ui.yake.JiaYa%d" % k,
-                                                           "JiaYa%d: braces, kind %d." % (k, k), braces_item(k)))
+                                                           "JiaYa%d: braces, kind %d." % (k, k),
+                                                           group(braces_item(k), "scale(1.6)")))
     # mask classes and the mask picture they select
     for pkg, cls, pic in (("ui.menzhen", "KouZhao1", 2), ("ui.menzhen", "KouZhao2", 1),
                           ("ui.shoushushi", "KouZhao1", 4), ("ui.shoushushi", "KouZhao2", 3)):
