@@ -8,6 +8,7 @@
 #include "game/ui/CrossPromo.h"
 #include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
+#include "game/ui/PersonPanel.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
@@ -20,6 +21,7 @@ namespace hospital {
 void registerClasses() {
     clips::registerClipScripts();
     ui::registerCharacters();
+    ui::PersonPanel::install();
     link<MainApplication>(MainApplication::CLASS_NAME);
     link<ui::LaunchScreen>(ui::LaunchScreen::CLASS_NAME);
     link<ui::Loading>(ui::Loading::CLASS_NAME);
