@@ -6,7 +6,7 @@
 #include "game/ui/bf1/ATMMachine.h"
 #include "game/ui/bf1/Items.h"
 #include "game/ui/bingfang/Items.h"
-#include "game/ui/caidan/SpecialMHT.h"
+#include "game/ui/caidan/CottonCandy.h"
 #include "game/ui/canting/Items.h"
 #include "game/ui/common/GiftBox.h"
 #include "game/ui/f1/Items.h"

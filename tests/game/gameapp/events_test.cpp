@@ -4,7 +4,7 @@
 
 #include "game/events/ExEvent.h"
 #include "game/ui/base/DarkLayer.h"
-#include "game/ui/caidan/SpecialMHT.h"
+#include "game/ui/caidan/CottonCandy.h"
 #include "game/ui/stores/Store.h"
 #include "game/ui/stores/StoreSwitch.h"
 #include "game/vo/GameData.h"
