@@ -487,8 +487,10 @@ def bingfang():
     for i, x in enumerate(xs):
         n = i + 1
         foods = "".join(item(f, -40 + j * 70, -12, "food%d" % (j + 1)) for j, f in enumerate(FOODS[i]))
-        b = bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", R(60, 0, 14, 110, STEEL, 6, "o4") + R(-80, -12, 160, 12, WOOD, 6, "o4") + foods,
-                                                        transform=tr(0, -260)) + group("container", "")
+        # The tray `desk` (a LittleDesk) takes what is let go over its board, which spans x -130..120 at y 0.
+        tray = R(60, 0, 14, 110, STEEL, 6, "o4") + R(-130, -8, 250, 14, WOOD, 7, "o4") + foods
+        b = (bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", tray, cls="ui.bingfang.LittleDesk",
+                                                         transform=tr(0, -260)) + group("container", ""))
         content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: its `desk` tray holds two foods; its monitors "
                                                         "are m%d1 and m%d2." % (n, n, n)), x, FRONT, "bed%d" % n)
         outside += at(m1, x - 300, BACK - 380, "m%d1" % n) + at(m2, x + 300, BACK - 200, "m%d2" % n)

@@ -16,26 +16,25 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.f1.AutoSaleMachine", "ui.f1.LongChair", "ui.f1.ServiceCenter", "ui.f1.StaticPenZai",
         "ui.f1.ThreeChairs", "ui.f1.WaterMachine",
         // Floor 2.
-        "ui.f2.BathRoom", "ui.f2.ReporterC",
-        "ui.f2.ServiceCenter", "ui.f2.TanHuangMa", "ui.f2.TwoSofas", "ui.f2.XiaoGui",
+        "ui.f2.BathRoom",
+        "ui.f2.ServiceCenter", "ui.f2.TanHuangMa", "ui.f2.TwoSofas",
         // Floor 3.
-        "ui.f3.CoffeeMachine", "ui.f3.InfoCardC",
+        "ui.f3.CoffeeMachine",
         "ui.f3.ThreeChairs", "ui.f3.TwoSofas", "ui.f3.WeightScale",
-        "ui.f3.XiaoGui",
         // Floor 4.
-        "ui.f4.AutoSaleMachine", "ui.f4.ThreeChairs", "ui.f4.TwoSofas", "ui.f4.WallC", "ui.f4.XiaoGui",
+        "ui.f4.AutoSaleMachine", "ui.f4.ThreeChairs", "ui.f4.TwoSofas",
         // Outpatient clinic.
         "ui.menzhen.Chair", "ui.menzhen.DaYinJi",
-        "ui.menzhen.GuiZi", "ui.menzhen.ServiceCenter", "ui.menzhen.ShuiCao",
+        "ui.menzhen.ServiceCenter", "ui.menzhen.ShuiCao",
         "ui.menzhen.XiaoGuiZi", "ui.menzhen.YaoGui", "ui.menzhen.YiGui1", "ui.menzhen.YiGui2",
         // Eye and dental clinic.
-        "ui.yake.Chair", "ui.yake.ChuGui1", "ui.yake.ChuGui2", "ui.yake.GlassGui", "ui.yake.JiXieBi1",
+        "ui.yake.Chair", "ui.yake.ChuGui1", "ui.yake.ChuGui2", "ui.yake.JiXieBi1",
         "ui.yake.JiXieBi2", "ui.yake.ServiceCenter", "ui.yake.ShuiCao", "ui.yake.TangYi",
-        "ui.yake.XiaoGuiTop", "ui.yake.YaGui", "ui.yake.YanKeArea",
+        "ui.yake.YanKeArea",
         // Operating room.
         "ui.shoushushi.Chair",
         "ui.shoushushi.HeCiGongZhenMachine", "ui.shoushushi.OLamp1", "ui.shoushushi.OLamp2",
-        "ui.shoushushi.PillMaker", "ui.shoushushi.ShaoPingJia", "ui.shoushushi.ShiGuanJia",
+        "ui.shoushushi.PillMaker", "ui.shoushushi.ShaoPingJia",
         "ui.shoushushi.ShouShuTai", "ui.shoushushi.XRayMachine",
         "ui.shoushushi.YiChu1", "ui.shoushushi.YiChu2",
         // Ward.
@@ -43,14 +42,13 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.bingfang.ChouTi12", "ui.bingfang.ChouTi21", "ui.bingfang.ChouTi22", "ui.bingfang.ChouTi31",
         "ui.bingfang.ChouTi32", "ui.bingfang.ChouTi41", "ui.bingfang.ChouTi42",
         "ui.bingfang.Machine1", "ui.bingfang.Machine2",
-        "ui.bingfang.ToySet",
         // Canteen.
         "ui.canting.Chair", "ui.canting.ChuanSongDai", "ui.canting.DrinkMachine", "ui.canting.FridgeBottom",
         "ui.canting.FridgeTopper", "ui.canting.PaperBox", "ui.canting.ShuiCao",
-        "ui.canting.ShuiGuoShiWu", "ui.canting.WeiBoLu",
+        "ui.canting.WeiBoLu",
         // Mother-and-baby room.
-        "ui.muyingshi.BaoGaoJia", "ui.muyingshi.Bed", "ui.muyingshi.ChouTi11", "ui.muyingshi.ChouTi12",
-        "ui.muyingshi.ChuGui1", "ui.muyingshi.ChuGui2", "ui.muyingshi.ChuangLian",
+        "ui.muyingshi.Bed", "ui.muyingshi.ChouTi11", "ui.muyingshi.ChouTi12",
+        "ui.muyingshi.ChuangLian",
         "ui.muyingshi.EYuChair", "ui.muyingshi.LittleBabyCar",
         "ui.muyingshi.Machine1", "ui.muyingshi.WaterMachine", "ui.muyingshi.XiaoDengZi",
         "ui.muyingshi.YingErChe", "ui.muyingshi.YuLianC",

@@ -92,6 +92,7 @@ std::vector<std::int32_t> largeKinds() {
 
 Holder::Holder(Row row) : row_(std::move(row)) {
     for (std::int32_t kind : row_.refused) disacceptableList.push_back(kind);
+    acceptableList = row_.accepted;
     if (row_.into == Into::Inner || !row_.props.empty()) {
         inner_ = std::make_shared<rt::Sprite>();
         inner_->setName("inner");
@@ -136,27 +137,49 @@ bool Holder::canAcceptItem(const vo::TouchedPointItem& item) {
     return obj && row_.box && row_.box(obj->getValidRect(measureSpace()));
 }
 
+rt::DisplayObjectContainer& Holder::receiverFor(const rt::Rect& /*arriving*/) {
+    return receiver();
+}
+
 void Holder::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = rt::nodeAs<InteractiveObj>(item.view);
     if (!obj) return;
-    rt::DisplayObjectContainer& into = receiver();
+    rt::DisplayObjectContainer& into = receiverFor(obj->getValidRect(measureSpace()));
     moveInto(*obj, into);
     rt::Point offset{0, 0};
+    if (row_.rest) offset = row_.rest(obj->getValidRect(measureSpace()));
+    settleInto(*obj, into, offset);
+}
+
+void Holder::settleInto(InteractiveObj& item, rt::DisplayObjectContainer& into, rt::Point offset) {
     if (row_.rest) {
-        offset = row_.rest(obj->getValidRect(measureSpace()));
         std::function<void()> settled;
         if (!row_.settledAction.empty()) {
-            std::weak_ptr<InteractiveObj> weak = obj;
+            std::weak_ptr<InteractiveObj> weak = rt::nodeAs<InteractiveObj>(item.self());
             settled = [weak, action = row_.settledAction] {
                 if (auto held = weak.lock()) held->doAction(InteractiveObj::action(action));
             };
         }
-        obj->moveBy(offset.x, offset.y, std::move(settled));
+        item.moveBy(offset.x, offset.y, std::move(settled));
     }
     if (row_.sort == Sort::WithOffset)
-        vo::SortChildren::sort(into, *obj, offset);
+        vo::SortChildren::sort(into, item, offset);
     else if (row_.sort == Sort::WithoutOffset)
-        vo::SortChildren::sort(into, *obj);
+        vo::SortChildren::sort(into, item);
+}
+
+std::shared_ptr<rt::Sprite> Holder::layerAround(const std::string& prop) {
+    auto layer = std::make_shared<rt::Sprite>();
+    layer->setName(prop + "Layer");
+    rt::NodePtr drawn = getChildByName(prop);
+    if (!drawn) {
+        log(this, "no prop", prop);
+        addChild(layer);
+        return layer;
+    }
+    addChildAt(layer, getChildIndex(drawn.get()));
+    moveInto(*drawn, *layer);
+    return layer;
 }
 
 void Holder::addItem(InteractiveObj& item) {
@@ -164,5 +187,46 @@ void Holder::addItem(InteractiveObj& item) {
 }
 
 DecorHolder::DecorHolder(std::vector<std::string> props) : Holder({.props = std::move(props)}) {}
+
+namespace {
+
+constexpr double CABINET_SPLIT = -70;
+
+}  // namespace
+
+LittleCabinet::LittleCabinet(double topHalf, std::vector<std::string> topProps)
+    : Holder({.refused = {vo::Constant::TYPE_PERSON, vo::Constant::TYPE_DAN_JIA, vo::Constant::TYPE_LUN_YI},
+              .box =
+                  [topHalf](const rt::Rect& r) {
+                      return box::sides(-topHalf, topHalf, -83)(r) || (box::sides(-92, 92, 82)(r) && r.top() > -26);
+                  },
+              .rest =
+                  [](const rt::Rect& r) {
+                      double b = r.bottom();
+                      return rt::Point{0, b < CABINET_SPLIT ? rest::level(-103)(b) : rest::level(41)(b)};
+                  },
+              .props = {"book1", "book2", "book3"}}),
+      topProps_(std::move(topProps)) {}
+
+void LittleCabinet::onConstructed() {
+    Holder::onConstructed();
+    top_ = std::make_shared<rt::Sprite>();
+    top_->setName("top");
+    addChild(top_);
+    for (const std::string& name : topProps_) {
+        if (rt::NodePtr prop = getChildByName(name))
+            moveInto(*prop, *top_);
+        else
+            log(this, "no prop", name);
+    }
+}
+
+rt::DisplayObjectContainer& LittleCabinet::receiverFor(const rt::Rect& arriving) {
+    if (arriving.bottom() < CABINET_SPLIT && top_) {
+        if (top_->parent() != this) addChild(top_);
+        return *top_;
+    }
+    return receiver();
+}
 
 }  // namespace hospital::ui::base

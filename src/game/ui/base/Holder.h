@@ -86,8 +86,9 @@ public:
     enum class Sort { None, WithOffset, WithoutOffset };
 
     struct Row {
-        std::vector<std::int32_t> refused;  // besides the cart
-        box::Test box;                      // none: takes nothing
+        std::vector<std::int32_t> refused;   // besides the cart
+        std::vector<std::int32_t> accepted;  // a white list: only these kinds
+        box::Test box;                       // none: takes nothing
         Into into = Into::Inner;
         rest::Rule rest;  // none: stays where it was let go
         Sort sort = Sort::WithOffset;
@@ -112,6 +113,13 @@ protected:
     bool canAcceptItem(const vo::TouchedPointItem& item) override;
     // The coordinates the box and the rest rule are measured in.
     const rt::DisplayObject& measureSpace();
+    // Where an item arriving with the valid rectangle `arriving` (in measureSpace) goes; receiver() here.
+    virtual rt::DisplayObjectContainer& receiverFor(const rt::Rect& arriving);
+    // The idiom's last steps for an item already in `into`: its own move by `offset` (telling the
+    // row's settled action at the end), then the row's sort of `into`.
+    void settleInto(InteractiveObj& item, rt::DisplayObjectContainer& into, rt::Point offset);
+    // A layer made at the origin where the drawn child `prop` stands among the children, holding it.
+    std::shared_ptr<rt::Sprite> layerAround(const std::string& prop);
 
     const Row& row() const { return row_; }
 
@@ -124,6 +132,24 @@ private:
 class DecorHolder : public Holder {
 protected:
     explicit DecorHolder(std::vector<std::string> props = {});
+};
+
+// The little cabinet of floors 2 to 4: books `book1`-`book3` on an inner
+// shelf (the made inner layer) and a top layer over it. An item arriving with
+// its bottom above -70 goes onto the top (box: inside +-topHalf, bottom above
+// -83; level -103), else onto the shelf (box -92..92, top below -26, bottom
+// above 82; level 41); the receiving layer is sorted.
+class LittleCabinet : public Holder {
+public:
+    void onConstructed() override;
+
+protected:
+    LittleCabinet(double topHalf, std::vector<std::string> topProps);
+    rt::DisplayObjectContainer& receiverFor(const rt::Rect& arriving) override;
+
+private:
+    std::vector<std::string> topProps_;
+    std::shared_ptr<rt::Sprite> top_;
 };
 
 }  // namespace hospital::ui::base

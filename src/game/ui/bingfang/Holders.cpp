@@ -35,4 +35,21 @@ Desk4::Desk4()
 LittleDesk::LittleDesk()
     : Holder({.refused = largeKinds(), .box = box::sidesBetween(-136, 127, -81, 4), .sort = Sort::WithoutOffset}) {}
 
+ToySet::ToySet()
+    : Holder({.refused = {vo::Constant::TYPE_PERSON},
+              .box =
+                  [](const rt::Rect& r) {
+                      if (r.left() < -342 || r.right() > 342) return false;
+                      return r.bottom() <= bottomEclipse.getY(box::centre(r)).second;
+                  },
+              .into = Into::Self,
+              .rest =
+                  [](const rt::Rect& r) {
+                      auto [upper, lower] = topEclipse.getY(box::centre(r));
+                      double b = r.bottom();
+                      if (b > lower) return rt::Point{0, rest::level(133)(b)};
+                      if (b < upper) return rt::Point{0, upper - b};
+                      return rt::Point{0, 0};
+                  }}) {}
+
 }  // namespace hospital::ui::bingfang

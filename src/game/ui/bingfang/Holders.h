@@ -2,6 +2,7 @@
 // The open holders and decor pieces of the ward: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
 #include "game/ui/base/Holder.h"
+#include "game/vo/Eclipse.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::bingfang {
@@ -40,6 +41,17 @@ class LittleDesk : public base::Holder {
 public:
     static constexpr const char* CLASS_NAME = "ui.bingfang.LittleDesk";
     LittleDesk();
+};
+
+// The two-tier toy stand: an item held over its lower tier is taken; it comes
+// down onto the upper tier's rim from above it, onto level 133 below it, and
+// stays between the rims. Outside a tier's span its rims are not numbers.
+class ToySet : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.bingfang.ToySet";
+    inline static const vo::Eclipse topEclipse{{12, 2}, 208, 82};
+    inline static const vo::Eclipse bottomEclipse{{6, 94}, 315, 129};
+    ToySet();
 };
 
 }  // namespace hospital::ui::bingfang

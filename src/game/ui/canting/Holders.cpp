@@ -22,4 +22,25 @@ WeiBoLuTop::WeiBoLuTop()
               .rest = rest::vertical(rest::exact(85)),
               .sort = Sort::None}) {}
 
+ShuiGuoShiWu::ShuiGuoShiWu()
+    : Holder({.refused = {vo::Constant::TYPE_PERSON},
+              .box = box::sides(-484, 486, 156),
+              .into = Into::Self,
+              .rest = [](const rt::Rect& r) {
+                  using C = rest::Clamp;
+                  static const auto sides = rest::clamps({{C::LeftWall, -483},
+                                                          {C::PushLeft, -202},
+                                                          {C::PushRight, -142},
+                                                          {C::PushLeft, 142},
+                                                          {C::PushRight, 203},
+                                                          {C::RightWall, 486}});
+                  double b = r.bottom();
+                  return rt::Point{sides(r), b < 0 ? rest::exact(-22)(b) : rest::exact(152)(b)};
+              }}) {}
+
+bool ShuiGuoShiWu::canAcceptItem(const vo::TouchedPointItem& item) {
+    // The drawn height as shown, scale included: a dragged item is enlarged.
+    return item.view && item.view->height() <= 300 && Holder::canAcceptItem(item);
+}
+
 }  // namespace hospital::ui::canting

@@ -20,4 +20,15 @@ public:
     WeiBoLuTop();
 };
 
+// The fruit-and-food display: two levels (-22 and 152) and three compartments
+// whose dividers push straddlers aside; nothing drawn taller than 300 px.
+class ShuiGuoShiWu : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.canting.ShuiGuoShiWu";
+    ShuiGuoShiWu();
+
+protected:
+    bool canAcceptItem(const vo::TouchedPointItem& item) override;
+};
+
 }  // namespace hospital::ui::canting

@@ -13,4 +13,24 @@ public:
     Desk();
 };
 
+// The little cabinet: books on its inner shelf, its top starts empty.
+class XiaoGui : public base::LittleCabinet, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f2.XiaoGui";
+    XiaoGui();
+};
+
+// The report holder: two slots, each wrapping its drawn sheet; a sheet goes
+// to the slot its registration point is over and slides onto the slot's spot.
+class ReporterC : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f2.ReporterC";
+    ReporterC();
+    void onConstructed() override;
+    void handleDrop(const vo::TouchedPointItem& item) override;
+
+private:
+    std::shared_ptr<rt::Sprite> slot1_, slot2_;
+};
+
 }  // namespace hospital::ui::f2

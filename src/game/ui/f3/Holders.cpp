@@ -1,9 +1,11 @@
 #include "game/ui/f3/Holders.h"
 
+#include "game/ui/base/InteractiveObj.h"
 #include "game/vo/Constant.h"
 
 namespace hospital::ui::f3 {
 
+using base::InteractiveObj;
 using base::largeKinds;
 namespace box = base::box;
 namespace rest = base::rest;
@@ -28,5 +30,22 @@ Table::Table()
               .sort = Sort::WithoutOffset,
               .searchInner = true,
               .props = {"penZai2", "cup", "teaPack"}}) {}
+
+XiaoGui::XiaoGui() : LittleCabinet(113, {"book"}) {}
+
+InfoCardC::InfoCardC()
+    : Holder({.accepted = {vo::Constant::TYPE_INFO_CARD}, .box = box::sides(-82, 82, 60), .into = Into::Self}) {}
+
+void InfoCardC::onConstructed() {
+    Holder::onConstructed();
+    cards_ = layerAround("card");
+}
+
+void InfoCardC::handleDrop(const vo::TouchedPointItem& item) {
+    auto obj = rt::nodeAs<InteractiveObj>(item.view);
+    if (!obj) return;
+    moveInto(*obj, *cards_);
+    obj->moveTo(0, -14);
+}
 
 }  // namespace hospital::ui::f3

@@ -27,4 +27,24 @@ public:
     Table();
 };
 
+// The little cabinet: books on its inner shelf, the book `book` on its top.
+class XiaoGui : public base::LittleCabinet, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f3.XiaoGui";
+    XiaoGui();
+};
+
+// The card holder: a card slides onto (0, -14) in front of the drawn card.
+// No item of the game is a card, so it takes nothing in play.
+class InfoCardC : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.f3.InfoCardC";
+    InfoCardC();
+    void onConstructed() override;
+    void handleDrop(const vo::TouchedPointItem& item) override;
+
+private:
+    std::shared_ptr<rt::Sprite> cards_;
+};
+
 }  // namespace hospital::ui::f3

@@ -1,5 +1,7 @@
 #include "game/ui/menzhen/Holders.h"
 
+#include <cmath>
+
 #include "game/vo/Constant.h"
 
 namespace hospital::ui::menzhen {
@@ -24,5 +26,11 @@ MenZhenGui::MenZhenGui()
               .rest = rest::vertical(rest::exact(-95)),
               .sort = Sort::None,
               .props = {"penZai4"}}) {}
+
+GuiZi::GuiZi()
+    : Holder({.refused = {vo::Constant::TYPE_PERSON, vo::Constant::TYPE_YI_DONG_LA_JI_TONG, vo::Constant::TYPE_LUN_YI},
+              .box = box::sides(-150, 140, 150),
+              .into = Into::Self,
+              .rest = rest::vertical(rest::ranges({{-INFINITY, -134, -134}, {-102, -13, -13}, {15, 123, 123}}))}) {}
 
 }  // namespace hospital::ui::menzhen

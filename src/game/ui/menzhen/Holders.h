@@ -26,4 +26,12 @@ public:
     MenZhenGui();
 };
 
+// The outpatient cabinet: three open shelves at -134, -13 and 123; a bottom
+// between them stays.
+class GuiZi : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.menzhen.GuiZi";
+    GuiZi();
+};
+
 }  // namespace hospital::ui::menzhen

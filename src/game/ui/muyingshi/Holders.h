@@ -34,4 +34,33 @@ public:
     ZhangPeng();
 };
 
+// A shelf unit: an upper part (band -148..-101) and a lower shelf (band
+// 32..55) with an end wall and a divider on each side.
+class ChuGui1 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.muyingshi.ChuGui1";
+    ChuGui1();
+};
+
+// The wide shelf unit: an upper shelf (band -45..29) and a lower one (band
+// 156..220) split in three; its drawn books stay its own children.
+class ChuGui2 : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.muyingshi.ChuGui2";
+    ChuGui2();
+};
+
+// The report rack: a sheet hangs with its registration point at x 5 and its
+// bottom at 65, in front of the drawn sheet.
+class BaoGaoJia : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.muyingshi.BaoGaoJia";
+    BaoGaoJia();
+    void onConstructed() override;
+    void handleDrop(const vo::TouchedPointItem& item) override;
+
+private:
+    std::shared_ptr<rt::Sprite> sheets_;
+};
+
 }  // namespace hospital::ui::muyingshi

@@ -28,4 +28,12 @@ ObjDesk::ObjDesk()
 
 ToolBox::ToolBox() : DecorHolder() {}
 
+ShiGuanJia::ShiGuanJia()
+    : Holder({.accepted = {vo::Constant::TYPE_SHI_GUAN},
+              .box = box::sidesBetween(-67, 67, -49, 55),
+              .rest = rest::vertical(rest::exact(45)),
+              .sort = Sort::None,
+              .props = {"shiGuan1", "shiGuan2"},
+              .innerIndex = 0}) {}
+
 }  // namespace hospital::ui::shoushushi

@@ -27,4 +27,11 @@ public:
     ToolBox();
 };
 
+// The test-tube rack: tubes stand on 45 behind its drawn front.
+class ShiGuanJia : public base::Holder {
+public:
+    static constexpr const char* CLASS_NAME = "ui.shoushushi.ShiGuanJia";
+    ShiGuanJia();
+};
+
 }  // namespace hospital::ui::shoushushi

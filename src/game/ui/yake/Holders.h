@@ -20,4 +20,34 @@ public:
     Robot();
 };
 
+// The glasses cabinet: only glasses, on shelves at -134, 8 and 168 within its sides.
+class GlassGui : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.yake.GlassGui";
+    GlassGui();
+};
+
+// The dental cabinet: shelves at -129 and 76; nothing 200 px tall.
+class YaGui : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.yake.YaGui";
+    YaGui();
+};
+
+// The cabinet top: the eye-chart pointer and the occluder go into their
+// holders behind everything when let go near them; the rest stands on 224.
+class XiaoGuiTop : public base::Holder, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.yake.XiaoGuiTop";
+    struct Tool {
+        std::int32_t kind;
+        rt::Point at;  // its registration point in the holder
+    };
+    static const std::vector<Tool>& tools();
+    static constexpr double REACH = 30;
+
+    XiaoGuiTop();
+    void handleDrop(const vo::TouchedPointItem& item) override;
+};
+
 }  // namespace hospital::ui::yake
