@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Classes.h"
 #include "game/ui/disableShapes/DisableShape.h"
 #include "preview.h"
 #include "runtime/render/png.h"
@@ -10,10 +11,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: art-preview [--assets DIR] SYMBOL [--frame N|LABEL] [--scale S] [--no-names] [--markers] -o FILE.png\n"
-    "       art-preview [--assets DIR] --sheet FOLDER [--scale S] [--no-names] [--markers] -o FILE.png\n"
+    "usage: art-preview [--assets DIR] SYMBOL [--frame N|LABEL] [--scale S] [--no-names] [--markers] [--holders]\n"
+    "                   -o FILE.png\n"
+    "       art-preview [--assets DIR] --sheet FOLDER [--scale S] [--no-names] [--markers] [--holders] -o FILE.png\n"
     "FOLDER is relative to the art folder (\"samples\", \"ui/f1\"); a sheet shows every frame of every symbol.\n"
-    "--markers draws a place's floor lines (blue) and blocked areas (red, arrows where they push).\n";
+    "--markers draws a place's floor lines (blue) and blocked areas (red, arrows where they push).\n"
+    "--holders builds the game's classes and draws over each furniture holder where a 40 x 40 item may be let go\n"
+    "(green, its bottom centre) and where it comes to rest (red).\n";
 
 int refuse(const std::string& why) {
     std::cerr << "art-preview: " << why << "\n" << kUsage;
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
             request.names = false;
         } else if (a == "--markers") {
             request.markers = true;
+        } else if (a == "--holders") {
+            request.holders = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
     if (request.symbol.empty() == request.folder.empty()) return refuse("give one SYMBOL or --sheet FOLDER");
 
     hospital::ui::disableShapes::registerClasses();  // markers are read as the game reads them
+    if (request.holders) hospital::registerClasses();  // the holders measure with their own classes
     rt::AssetLibrary library;
     if (!library.load(assetsDir)) return refuse("no asset folder " + assetsDir);
     library.useForClasses();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/ui/base/Holder.h"
 #include "game/ui/disableShapes/DisableShape.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/render/renderer.h"
@@ -139,6 +140,38 @@ void drawMarkers(cairo_t* cr, const DisplayObject& node, const Matrix& deviceFro
     }
 }
 
+// Where a holder takes a 40 x 40 item let go with its bottom centre at each point of a grid over it
+// (green) and where that item comes to rest (red), measured by the holder itself.
+void drawHolder(cairo_t* cr, hospital::ui::base::Holder& holder, const Matrix& deviceFromLocal, double scale) {
+    constexpr double kSize = 40, kMargin = 80;
+    const DisplayObject& space = holder.probeSpace();
+    Matrix toDevice = deviceFromLocal * space.concatenatedMatrix();
+    Rect area = holder.getBounds(&space);
+    double step = std::max(2.0, 4 / scale), dot = step * scale;
+    std::vector<Point> rests;
+    cairo_set_source_rgba(cr, 0.1, 0.75, 0.25, 0.3);
+    for (double y = area.y - kMargin; y < area.bottom() + kMargin; y += step) {
+        for (double x = area.x - kMargin; x < area.right() + kMargin; x += step) {
+            std::optional<Rect> rest = holder.probe({x - kSize / 2, y - kSize, kSize, kSize});
+            if (!rest) continue;
+            Point p = toDevice.apply({x, y});
+            cairo_rectangle(cr, p.x - dot / 2, p.y - dot / 2, dot, dot);
+            rests.push_back(toDevice.apply({rest->x + rest->width / 2, rest->bottom()}));
+        }
+    }
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+    for (Point p : rests) cairo_rectangle(cr, p.x - 1.5, p.y - 1.5, 3, 3);
+    cairo_fill(cr);
+}
+
+void drawHolders(cairo_t* cr, const NodePtr& node, const Matrix& deviceFromLocal, double scale) {
+    if (!node->visible()) return;
+    if (auto holder = nodeAs<hospital::ui::base::Holder>(node)) drawHolder(cr, *holder, deviceFromLocal, scale);
+    if (const DisplayObjectContainer* container = node->asContainer())
+        for (const NodePtr& child : container->children()) drawHolders(cr, child, deviceFromLocal, scale);
+}
+
 std::string frameCaption(const MovieClip& clip) {
     std::string caption = "frame " + std::to_string(clip.currentFrame());
     if (!clip.currentFrameLabel().empty()) caption += " \"" + clip.currentFrameLabel() + "\"";
@@ -240,6 +273,7 @@ SurfacePtr render(AssetLibrary& library, const Request& request, std::string& er
         renderer.draw(*c.node, sheet.get(), deviceFromLocal);
         drawMark(cr.get(), deviceFromLocal.apply({0, 0}), 7, 0.9, 0.1, 0.3);
         if (request.markers) drawMarkers(cr.get(), *c.node, deviceFromLocal);
+        if (request.holders) drawHolders(cr.get(), c.node, deviceFromLocal, request.scale);
         if (request.names) labelNames(cr.get(), *c.node, deviceFromLocal);
     }
     return sheet;

@@ -16,6 +16,7 @@ struct Request {
     double scale = 1;
     bool names = true;   // label the instance names
     bool markers = false;  // draw the floor lines and blocked areas of a place's `areaViews`
+    bool holders = false;  // draw where each furniture holder takes items and where they come to rest
 };
 
 // The picture, or null with a message in `error`.

@@ -630,41 +630,6 @@ def desk(pkg, name, cls, x0, x1, top, foot, color, props, comment):
     return symbol("%s.%s" % (pkg, name), body, cls, comment=comment)
 
 
-def xiao_gui(pkg, half, top_prop, color):
-    """A low cupboard with an open shelf (books) and a top."""
-    books = (prop("book1", "ui.f4.Book1", -50, 41, book(CORAL), 0.7) +
-             prop("book2", "ui.f4.Book2", -10, 41, book(SKY, 24, 60), 0.7) +
-             prop("book3", "ui.f4.Book3", 30, 41, book(SUN, 22, 54), 0.7))
-    body = (shadow(0, 150, half + 20) + R(-half, -90, half * 2, 240, color, 24) +
-            R(-half - 10, -104, half * 2 + 20, 26, WOOD, 12) + R(-96, -30, 192, 80, "#FFF8EE", 12, "o4") +
-            R(-half + 20, 96, half * 2 - 40, 40, PEACH, 10, "o4") + C(0, 116, 7, OUTLINE, None) + books + top_prop)
-    return symbol("%s.XiaoGui" % pkg, body, "ui.%s.XiaoGui" % pkg, comment=(
-        "A low cupboard with an open shelf for books and room on its top."))
-
-
-def reporter_c():
-    body = (R(-90, -110, 180, 260, WOOD, 20) + R(-74, -96, 148, 110, "#FFF8EE", 12, "o4") +
-            R(-74, 24, 148, 110, "#FFF8EE", 12, "o4") +
-            prop("r1", "ui.f2.Reporter", 0, -50, paper_sheet()) + prop("r2", "ui.f2.Reporter", 0, 80, paper_sheet()))
-    return symbol("f2.ReporterC", body, "ui.f2.ReporterC", comment=(
-        "A wall rack with two pockets for report sheets, hanging by its centre."))
-
-
-def info_card_c():
-    body = (R(-90, -70, 180, 140, SKY, 20) + R(-70, -50, 140, 100, "#FFF8EE", 12, "o4") +
-            prop("card", "ui.f3.InfoCard", 0, -14, R(-40, -26, 80, 52, WHITE, 8, "o3") +
-                 C(-20, -6, 10, PINK, "o3") + L("M0 -10 H28 M0 4 H22", OUTLINE, 3)))
-    return symbol("f3.InfoCardC", body, "ui.f3.InfoCardC", comment="A card holder on the wall of the ward corridor.")
-
-
-def wall_c():
-    hooks = "".join(L("M%d 0 V30 Q%d 46 %d 30" % (x, x + 14, x + 24), OUTLINE, 6) for x in (-238, -134, -10, 82, 206))
-    body = (R(-320, -30, 640, 40, WOOD, 16) + hooks + R(-300, -110, 220, 14, DARK_WOOD, 7, "o4") +
-            R(-70, -110, 200, 14, DARK_WOOD, 7, "o4") + group("container", ""))
-    return symbol("f4.WallC", body, "ui.f4.WallC", comment=(
-        "A wall rack with hooks for walking sticks and crutches, and two small shelves above them."))
-
-
 def heng_ban():
     body = (R(-200, 0, 400, 26, WOOD, 12) + P("M-170 26 L-150 80 H-130 L-140 26 Z", DARK_WOOD, "o4") +
             P("M170 26 L150 80 H130 L140 26 Z", DARK_WOOD, "o4") +
@@ -1177,29 +1142,26 @@ def main():
     f2 = (lamp_defs["f2"] + ev_symbol(2) + door("MenZhenDoor") + door("YaKeDoor") + service_center_f2() +
           chair_row("f2", "TwoSofas", [-137, 137], CORAL, "A two-seat sofa; sitters at x -137 and 137.", True) +
           rocking_horse() + desk("f2", "Desk", "ui.f2.Desk", -250, 240, -30, 150, WOOD,
-                                 prop("huaPen", "ui.f2.HuaPen2", 150, -30, flowers()),
+                                 prop("huaPen", "ui.f2.HuaPen2", 150, -30 - 44, flowers()),
                                  "The desk of the clinics' corridor with a vase.") +
-          xiao_gui("f2", 130, "", PEACH) + reporter_c() + tissue_box() + bath_room() +
+          tissue_box() + bath_room() +
           bin_symbol("f2.LaJiTong", "ui.f2.LaJiTong", SKY, "The small bin of the toilet cubicle."))
     svg_file("ui/f2/floor2.svg", "The lamps, lift, doors, desk, seats and machines of the clinics' corridor.", f2)
     f3 = (lamp_defs["f3"] + ev_symbol(3) + door("MuYingShiDoor") + door("ShouShuShiDoor") +
           chair_row("f3", "ThreeChairs", [-150, 0, 150], LILAC, "Three chairs of the ward corridor.") +
           chair_row("f3", "TwoSofas", [-137, 137], PINK, "The sofa of the tea corner.", True) + weight_scale() +
           desk("f3", "Desk", "ui.f3.Desk", -215, 215, 10, 150, WOOD,
-               prop("huaLan", "ui.f3.FlowerBasket", -120, 10, flowers((SUN, PINK, CORAL))),
+               prop("huaLan", "ui.f3.FlowerBasket", -120, 10 - 44, flowers((SUN, PINK, CORAL))),
                "The desk of the ward corridor with a flower basket.") +
-          heng_ban() + table_f3() +
-          xiao_gui("f3", 115, prop("book", "ui.f3.Book", 60, -103, book(LILAC, 60, 24)), SKY) +
-          info_card_c() + coffee_machine())
+          heng_ban() + table_f3() + coffee_machine())
     svg_file("ui/f3/floor3.svg", "The lamps, lift, doors, tea corner, seats and shelves of the ward corridor.", f3)
     f4 = (lamp_defs["f4"] + ev_symbol(4) + door("BingFangDoor") + door("CanTingDoor") +
           chair_row("f4", "ThreeChairs", [-150, 0, 150], ORANGE, "Three chairs of the top floor.") +
           chair_row("f4", "TwoSofas", [-137, 137], SKY, "The sofa of the top floor.", True) +
           desk("f4", "Desk", "ui.f4.Desk", -220, 220, 10, 150, WOOD,
-               prop("flowers", "ui.f4.Flowers", 100, 10, flowers((PINK, SUN, LILAC))),
+               prop("flowers", "ui.f4.Flowers", 100, 10 - 44, flowers((PINK, SUN, LILAC))),
                "The desk of the top floor with flowers.") +
-          xiao_gui("f4", 115, prop("huaPen", "ui.f1.PenZai", 60, -103, pot_plant()), LILAC) +
-          wall_c() + auto_sale("f4"))
+          auto_sale("f4"))
     svg_file("ui/f4/floor4.svg", "The lamps, lift, doors, seats and shelves of the top floor.", f4)
     svg_file("ui/bingfang/drip.svg", "The ward's drip stand, also standing on floor 3.", drip())
     svg_file("ui/base/bins.svg", "The rubbish bin of the hall.", rubbish_bin())

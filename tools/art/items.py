@@ -402,7 +402,9 @@ def place_f3():
 def place_f4():
     for name, bid in (("Book1", 6), ("Book2", 2), ("Book3", 1)):
         c, s, m = BOOKS[bid]
-        add("f4", name, "A storybook (opens on picture %d)." % bid, book(c, s, m))
+        # Small enough to stand on the little cabinets' inner shelves (at most 67 high).
+        add("f4", name, "A small storybook (opens on picture %d)." % bid,
+            '<g transform="scale(0.62)">\n%s</g>\n' % book(c, s, m))
     add("f4", "GuaiGun", "Walking cane with a curved handle, for the wall rack's hooks.",
         '<path d="M14 96 V-58 Q14 -86 -10 -86 Q-34 -86 -34 -62" stroke="%s" stroke-width="18" fill="none" '
         'stroke-linecap="round"/>\n'

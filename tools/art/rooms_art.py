@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import floors_art as fa  # noqa: E402
+import shelves_art  # noqa: E402
 from floors_art import (BLUE, C, CORAL, CREAM, DARK_WOOD, DOOR_SIGNS, E, GRASS, L, LILAC, MINT, OFF, ORANGE,  # noqa
                         OUTLINE, P, PEACH, PINK, R, SKY, STEEL, SUN, WHITE, WOOD, bin_symbol, book, bottle, cup,
                         flowers, frame, glow, group, icon, lamp_symbol, paper_sheet, pot_plant, shadow, symbol, text, tr,
@@ -224,6 +225,11 @@ def at(cls, x, y, name, s=None):
     return use(cls, x, y, name, s)
 
 
+def stand(cls, x, floor_y, name):
+    """A piece of tools/art/shelves_art.py standing on `floor_y`."""
+    return use(cls, x, floor_y - shelves_art.feet()[cls], name)
+
+
 def window_row(xs, y=440):
     return "".join(use("floors.Window", x, y) for x in xs)
 
@@ -256,17 +262,9 @@ def menzhen():
     content += at(plain("ui.menzhen.Chair", chair(160, SKY), "The doctor's visitor chair: a character sits at "
                                                              "(0, 86)."), 1900, FRONT, "chair")
     for i, x in ((1, 250), (2, 2300)):
-        content += at(plain("ui.menzhen.DC%d" % i, table(180, 170, WHITE) + cross(0, -120, 16),
-                            "A small stand with a red cross."), x, BACK, "dc%d" % i)
-    gui, ys = shelves(260, 300, PEACH, 1)
-    content += at(plain("ui.menzhen.MenZhenGui", gui + use("ui.f1.PenZai", 0, -300, "penZai4")
-                        if "ui.f1.PenZai" in fa.LIBRARY.values() else gui, "A cabinet with a plant on top."),
-                  560, BACK, "menZhenGui")
-    g3, ys3 = shelves(300, 420, WOOD, 3)
-    content += at(plain("ui.menzhen.GuiZi", g3 + "".join(
-        use("ui.menzhen.YaoPing%d" % (i + 1), -90 + (i % 3) * 90, ys3[i // 3], "yaoPing%d" % (i + 1))
-        for i in range(5) if "ui.menzhen.YaoPing%d" % (i + 1) in fa.LIBRARY.values()),
-        "Three open shelves of medicine bottles."), 860, BACK, "guiZi")
+        content += stand("ui.menzhen.DC%d" % i, x + 6, BACK, "dc%d" % i)
+    content += stand("ui.menzhen.MenZhenGui", 560, BACK, "menZhenGui")
+    content += stand("ui.menzhen.GuiZi", 860, BACK, "guiZi")
     yao = (cabinet(220, 320, WHITE, 1) + cross(0, -200, 26) +
            two_state("door", R(-100, -300, 200, 270, WHITE, 14, "o4"), R(-160, -300, 60, 270, WHITE, 10, "o4")) +
            coin("coin_menzhen", 0, -60))
@@ -334,9 +332,7 @@ def yake():
             R(120, -330, 50, 190, CORAL, 20) + P("M-170 -170 L-240 -120 L-220 -100 L-150 -140 Z", CORAL, "o4") +
             L("M150 -330 Q120 -420 40 -430", STEEL, 8) + C(40, -430, 36, SUN, "o4"))
     content += at(plain("ui.yake.TangYi", tang, "The dentist's chair under its lamp."), 3600, FRONT, "tangYi")
-    content += at(plain("ui.yake.YaKeTools", table(200, 250, STEEL) + R(-80, -270, 160, 20, WHITE, 6, "o3") +
-                        L("M-60 -280 l10 -30 M-20 -280 v-36 M20 -280 l-6 -34", STEEL, 4), "The dentist's tool tray."),
-                  3250, FRONT - 40, "yaKeTools")
+    content += stand("ui.yake.YaKeTools", 3250, FRONT - 40, "yaKeTools")
     content += at(plain("ui.yake.Robot", R(-60, -220, 120, 140, STEEL, 30) + C(-25, -160, 16, SKY, "o3") +
                         C(25, -160, 16, SKY, "o3") + R(-40, -80, 80, 80, STEEL, 16), "A toy robot on the shelf."),
                   4950, BACK, "robot")
@@ -345,27 +341,14 @@ def yake():
             "door", R(-120, -280, 240, 240, WHITE, 12, "o4"), R(-170, -280, 50, 240, WHITE, 10, "o4"))
         content += at(plain("ui.yake.ChuGui%d" % i, g, "A cabinet whose `door` opens on a tap (\"FX_DOOR\")."),
                       x, BACK, "chuGui%d" % i)
-    gg, ys = shelves(440, 360, SKY, 2)
-    content += at(plain("ui.yake.GlassGui", gg + "".join(
-        use("ui.yake.Glass%d" % (i + 1), (-135 + (i % 3) * 135) if i < 3 else (-70 + (i - 3) * 140),
-            ys[i // 3] - 24, "glass%d" % (i + 1))
-        for i in range(5) if "ui.yake.Glass%d" % (i + 1) in fa.LIBRARY.values()), "The shelf of glasses."),
-                  260, BACK, "glassGui")
-    yg, ysg = shelves(300, 360, WHITE, 2)
-    content += at(plain("ui.yake.YaGui", yg + C(0, -250, 40, WHITE, "o4") + group(None, DOOR_SIGNS["YaKe"](),
-                                                                                   transform=tr(0, -250, 0.7)),
-                        "The shelf of braces and false teeth."), 4450, BACK, "yaGui")
-    top = (cabinet(240, 200, MINT, 2) + group("pointer", "", transform=tr(-60, -210)) +
-           group("occluder", "", transform=tr(60, -210)))
-    content += at(plain("ui.yake.XiaoGuiTop", top, "A low cupboard holding the eye pointer and occluder."),
-                  540, BACK + 60, "xiaoGuiTop")
+    content += stand("ui.yake.GlassGui", 260, BACK, "glassGui")
+    content += stand("ui.yake.YaGui", 4490, BACK, "yaGui")
+    content += stand("ui.yake.XiaoGuiTop", 540, BACK + 60, "xiaoGuiTop")
     content += at(plain("ui.yake.ShuiCao", sink(220), "The dentist's rinsing sink."), 2950, BACK, "shuiCao")
     arm = (R(-20, -40, 40, 40, STEEL, 8) + L("M0 -40 L40 -160 L-20 -260", STEEL, 16) + C(40, -160, 14, OFF, "o4") +
            C(-20, -260, 20, SUN, "o4"))
     for i, x in ((1, 3850), (2, 4700)):
         content += at(plain("ui.yake.JiXieBi%d" % i, arm, "A jointed arm with a light."), x, BACK - 300, "jiXieBi%d" % i)
-    content += item("ui.yake.ShiLiBiaoGun", 480, BACK - 150, "shiLiBiaoGun")
-    content += item("ui.yake.ShiLiZheYan", 600, BACK - 150, "shiLiZheYan")
     walls = (R(2300, 140, 430, 150, WHITE, 30) + group(None, DOOR_SIGNS["YaKe"](), transform=tr(2515, 215, 1.3)))
     outside = coin("coin_yake", 5150, BACK + 40)
     return "", room(pkg, "YaKeStore", "YaKeDark", 5300, "eye and dental clinic",
@@ -407,20 +390,15 @@ def shoushushi():
                                                              "monitors `m1`-`m6`; the drips `diaoShui1`, "
                                                              "`diaoShui2`."), 3000, FRONT, "shouShuTai")
     content += at(plain("ui.shoushushi.Chair", chair(150, MINT), "The surgeon's stool."), 3600, FRONT, "chair")
-    bs, ys = shelves(300, 380, WOOD, 2)
-    content += at(plain("ui.shoushushi.BookStore", bs + "".join(
-        use("ui.shoushushi.Book%d" % (i + 1), -90 + i * 60, ys[0], "b%d" % (i + 1)) for i in range(4)
-        if "ui.shoushushi.Book%d" % (i + 1) in fa.LIBRARY.values()), "A bookcase: books `b1`-`b4`."),
-                  300, BACK, "bookStore")
-    content += at(plain("ui.shoushushi.ObjDesk", table(360, 200, WHITE), "A side table for things."), 4250, FRONT,
-                  "objDesk")
+    content += stand("ui.shoushushi.BookStore", 300, BACK, "bookStore")
+    # On the bookcase's lower shelf, 50 px above its foot.
     content += items_on([("ui.shoushushi.Hat1", "hat1"), ("ui.shoushushi.Hat2", "hat2"),
-                         ("ui.shoushushi.ShaoBei1", "shaoBei1")], 210, 90, BACK + ys[1], 30)
+                         ("ui.shoushushi.ShaoBei1", "shaoBei1")], 210, 90, BACK - 50, 30)
     content += at(plain("ui.shoushushi.ToolBox", cabinet(220, 160, CORAL, 1) + R(-60, -180, 120, 20, STEEL, 8, "o4"),
                         "A tool box."), 4600, BACK, "toolBox")
-    sg = (R(-110, -80, 220, 80, WOOD, 14) + "".join(C(-70 + i * 45, -80, 12, OFF, "o3") for i in range(4)) +
-          item("ui.shoushushi.ShiGuan1", -50, -80, "shiGuan1") + item("ui.shoushushi.ShiGuan2", 20, -80, "shiGuan2"))
-    content += at(plain("ui.shoushushi.ShiGuanJia", sg, "A test-tube rack."), 4160, FRONT - 200, "shiGuanJia")
+    # The long side table stands in front of the tool box.
+    content += stand("ui.shoushushi.ObjDesk", 4250, FRONT, "objDesk")
+    content += stand("ui.shoushushi.ShiGuanJia", 4160, FRONT - 200, "shiGuanJia")
     sp = (R(-120, -40, 240, 40, STEEL, 12) + P("M-30 -40 L-20 -120 H20 L30 -40 Z", CORAL, "o4") +
           group("smoke", "", transform=tr(0, -140)) + item("ui.shoushushi.ShaoPing", -80, -40, "shaoping1") +
           item("ui.shoushushi.ShaoPing", 80, -40, "shaoping2"))
@@ -494,19 +472,8 @@ def bingfang():
         content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: its `desk` tray holds two foods; its monitors "
                                                         "are m%d1 and m%d2." % (n, n, n)), x, FRONT, "bed%d" % n)
         outside += at(m1, x - 300, BACK - 380, "m%d1" % n) + at(m2, x + 300, BACK - 200, "m%d2" % n)
-    desks = [("Desk1", flowers(), "flower", "ui.bingfang.FlowerB1"), ("Desk2", "", "frame", "ui.bingfang.PhotoFrame"),
-             ("Desk3", pot_plant(), "penZai", "ui.f1.PenZai"), ("Desk4", flowers((LILAC, SUN, CORAL)), "flower2",
-                                                                "ui.bingfang.Flower2")]
-    for i, (cls, drawing, part, item_cls) in enumerate(desks):
-        body = cabinet(170, 200, WOOD, 1)
-        body += (use(item_cls, 0, -216, part) if item_cls in fa.LIBRARY.values() else
-                 group(part, drawing or R(-34, -80, 68, 80, SUN, 8, "o4") + R(-24, -70, 48, 56, SKY, 4, None),
-                       transform=tr(0, -216)))
-        if cls == "Desk2":
-            body += use("ui.bingfang.Lamp3", 60, -230, "lamp")
-        if cls == "Desk3":
-            body += group("zhiJinHe", R(-30, -30, 60, 30, WHITE, 8, "o4") + paper_sheet(1), transform=tr(-50, -216))
-        content += at(plain("ui.bingfang.%s" % cls, body, "A bedside table."), xs[i] + 330, BACK, "desk%d" % (i + 1))
+    for i in range(4):
+        content += stand("ui.bingfang.Desk%d" % (i + 1), xs[i] + 330, BACK, "desk%d" % (i + 1))
     for i in range(8):
         bx, row = xs[i // 2], i % 2
         cls = "ui.bingfang.ChouTi%d%d" % (i // 2 + 1, row + 1)
@@ -514,13 +481,7 @@ def bingfang():
              two_state("drawer", "", R(-70, -60, 140, 80, PEACH, 10, "o4") + bottle(CORAL, 40)))
         content += at(plain(cls, d, "A drawer under a bed; a tap opens it."), bx - 120 + row * 240, FRONT + 10,
                       "chouTi%d%d" % (i // 2 + 1, row + 1))
-    ts, ys = shelves(260, 340, PINK, 2)
-    content += at(plain("ui.bingfang.ToySet", ts, "A two-tier shelf."), 2700, BACK, "toySet")
-    content += items_on([("ui.bingfang.YaoPing", "yaoPing"), ("ui.bingfang.YaoPing2", "yaoPing2"),
-                         ("ui.bingfang.YaoPing3", "yaoPing3"), ("ui.bingfang.YaoPing4", "yaoPing4")], 2610, 60,
-                        BACK + ys[0], 50)
-    content += items_on([("ui.bingfang.CupCake1", "cupCake1"), ("ui.bingfang.CaoMei", "caoMei"),
-                         ("ui.bingfang.PuTao", "puTao"), ("ui.bingfang.Cake3", "cake3")], 2610, 60, BACK + ys[1], 40)
+    content += stand("ui.bingfang.ToySet", 2700, BACK, "toySet")
     # The stand's foot lies 280 px below its registration point, so that its return area
     # (-59, 136, 140, 150) covers the drawn basket.
     foot = 280
@@ -581,16 +542,9 @@ def canting():
     for i in range(5):
         content += (use("ui.canting.TuoPan", 600, BACK - 200 - i * 18, "tp%d" % (i + 1)) if "ui.canting.TuoPan" in
                     fa.LIBRARY.values() else group("tp%d" % (i + 1), tray, transform=tr(600, BACK - 260 - i * 18)))
-    content += at(plain("ui.canting.FoodHolder", cabinet(520, 200, WHITE, 3) + R(-250, -200, 500, 20, STEEL, 8, "o4"),
-                        "The serving counter where the trays stand."), 600, BACK, "foodHolder")
-    sg = cabinet(600, 200, PEACH, 3)
-    for i, ic in enumerate(("apple", "burger", "cake", "juice")):
-        sg += icon(ic, -210 + i * 140, -250, 0.9)
-    sg += R(-300, -360, 600, 160, "url(#flGlass)", 14, "o4", ' opacity="0.35"')
-    content += at(plain("ui.canting.ShuiGuoShiWu", sg, "The fruit-and-food display behind glass."), 1700, BACK,
-                  "shuiGuoShiWu")
-    content += at(plain("ui.canting.WeiBoLuTop", table(300, 220, WHITE), "The stand of the microwave."), 4300, BACK,
-                  "weiBoLuTop")
+    content += stand("ui.canting.FoodHolder", 485, BACK, "foodHolder")
+    content += stand("ui.canting.ShuiGuoShiWu", 1900, BACK, "shuiGuoShiWu")
+    content += stand("ui.canting.WeiBoLuTop", 4388, BACK, "weiBoLuTop")
     mw = (R(-120, -150, 240, 150, WHITE, 18) + R(-100, -130, 150, 110, SCREEN, 12, "o4") +
           C(80, -100, 12, CORAL, "o3") + C(80, -60, 12, MINT, "o3") + two_state("door", "", R(-110, -140, 170, 130,
                                                                                               "#9FD0F0", 12, "o4")))
@@ -635,6 +589,15 @@ def muyingshi():
         "yiqi", monitor_screen(110, 70), monitor_screen(110, 70) + heart_line(-50, 0, 80, PINK), transform=tr(0, -60)),
         "The baby monitor: `yiqi` at frame 2 while on.")
     m2 = "ui.bingfang.Machine2"  # the ward's meter, drawn with the ward
+    # The curtain hangs at the wall, behind what stands in the room.
+    curtain = two_state("curtain", R(-160, -560, 320, 500, PINK, 20, "o4") + "".join(L("M%d -560 V-60" % x, WHITE, 3)
+                                                                             for x in range(-120, 160, 60)),
+                        R(-180, -560, 60, 500, PINK, 20, "o4"))
+    content += at(plain("ui.muyingshi.ChuangLian", L("M-200 -570 H200", STEEL, 10) + curtain,
+                        "The curtain at the window; a tap draws it."), 900, BACK, "chuangLian")
+    # The two shelf units side by side at the left wall, the second before the curtained window.
+    content += stand("ui.muyingshi.ChuGui1", 262, BACK, "chuGui1")
+    content += stand("ui.muyingshi.ChuGui2", 905, BACK, "chuGui2")
     for n, x in ((1, 1300), (2, 2300)):
         content += at(plain("ui.muyingshi.Bed", bed(420, PINK) + group("container", ""),
                             "The mother-and-baby bed: takes a character or the baby."), x, FRONT, "bed%d" % n)
@@ -645,35 +608,23 @@ def muyingshi():
         content += at(plain("ui.muyingshi.ChouTi1%d" % i, d, "A drawer; a tap opens it."), 3050 + (i - 1) * 180,
                       BACK - 200, "chouTi1%d" % i)
     content += group(None, cabinet(380, 200, WHITE, 2), transform=tr(3140, BACK))  # the chest under the drawers
-    content += at(plain("ui.muyingshi.ChuGui3", cabinet(240, 340, SKY, 2), "A tall cupboard."), 3550, BACK, "chuGui3")
-    xy, ysx = shelves(260, 300, MINT, 2)
-    content += at(plain("ui.muyingshi.XiYuYongPin", xy + bottle(PINK, 50) + group(None, bottle(SKY, 40),
-                                                                                  transform=tr(60, 0)),
-                        "The shelf of bath things."), 4100, BACK, "xiYuYongPin")
-    g1, _ = shelves(260, 360, PEACH, 2)
-    content += at(plain("ui.muyingshi.ChuGui1", g1, "A shelf unit."), 300, BACK, "chuGui1")
-    g2, ys2 = shelves(260, 360, LILAC, 2)
-    g2 += "".join(group("book%d" % (i + 1), book([CORAL, SKY, SUN][i]), transform=tr(-60 + i * 40, ys2[0]))
-                  for i in range(3))
-    content += at(plain("ui.muyingshi.ChuGui2", g2, "A shelf unit with books `book1`-`book3`."), 600, BACK, "chuGui2")
-    content += at(plain("ui.muyingshi.BaoGaoJia", R(-70, -160, 140, 160, WOOD, 16) + group(
-        "reporter", paper_sheet(), transform=tr(0, -90, 0.9)), "The report rack with its sheet `reporter`."),
-                  4450, BACK - 280, "baoGaoJia")
+    content += stand("ui.muyingshi.ChuGui3", 3528, BACK, "chuGui3")
+    content += stand("ui.muyingshi.XiYuYongPin", 4090, BACK, "xiYuYongPin")
+    content += at("ui.muyingshi.BaoGaoJia", 4450, BACK - 380, "baoGaoJia")
     tub = (shadow(0, 0, 200) + P("M-190 -150 H190 Q180 -10 120 0 H-120 Q-180 -10 -190 -150 Z", WHITE, "o6") +
-           E(0, -150, 190, 26, "#BFE6FA", "o4") + group("dog", C(0, -170, 30, PEACH, "o4") + C(-10, -176, 4, OUTLINE,
-                                                                                               None)) +
+           E(0, -150, 190, 26, "#BFE6FA", "o4") + use("ui.muyingshi.BabyDog", 0, -170, "dog") +
            taps())
     if "ui.muyingshi.YuGang" not in PIECES:
         PIECES["ui.muyingshi.YuGang"] = symbol("ui.muyingshi.YuGang", tub, "ui.muyingshi.YuGang", comment=(
             "The baby bath with the toy dog `dog` and the taps `shuiLongTou1`, `shuiLongTou2`."))
     content += at("ui.muyingshi.YuGang", 4800, FRONT, "yuGang")
-    content += at(plain("ui.muyingshi.Desk", table(260, 180, WOOD) + group(
-        "xiangKuang", R(-50, -70, 100, 70, SUN, 8, "o4") + R(-40, -62, 80, 54, SKY, 4, None), transform=tr(0, -180)),
-        "A small table with a picture frame."), 1800, BACK, "desk")
+    content += at(plain("ui.muyingshi.Desk", table(260, 180, WOOD) + use("ui.muyingshi.XiangKuang", 0, -180 - 42,
+                                                                         "xiangKuang"),
+                        "A small table with a picture frame."), 1800, BACK, "desk")
     content += item("ui.muyingshi.NaiPing", 1880, BACK - 180 - 50, "naiPing")
     tent = (shadow(0, 0, 220) + P("M-200 0 L0 -380 L200 0 Z", PINK, "o6") + P("M-60 0 L0 -200 L60 0 Z", "#FFF0F5",
                                                                               "o4") +
-            group("toy", C(0, -60, 30, SUN, "o4") + C(0, -110, 22, SUN, "o4") + C(-8, -114, 4, OUTLINE, None)))
+            use("ui.muyingshi.XiaoChouWanJu", 0, -38, "toy"))
     content += at(plain("ui.muyingshi.ZhangPeng", tent, "A play tent with the clown toy `toy`."), 5500, FRONT,
                   "zhangPeng")
     content += at(plain("ui.muyingshi.XiaoDengZi", table(120, 90, SUN), "A little stool."), 1680, FRONT, "xiaoDengZi")
@@ -693,11 +644,6 @@ def muyingshi():
               two_state("water", "", "".join(L("M%d -480 V-300" % x, SKY, 4) for x in (50, 80, 110))))
     content += at(plain("ui.muyingshi.YuLianC", shower, "The shower over the bath; a tap runs it."), 4580, FRONT - 150,
                   "yuLianC")
-    curtain = two_state("curtain", R(-160, -560, 320, 500, PINK, 20, "o4") + "".join(L("M%d -560 V-60" % x, WHITE, 3)
-                                                                             for x in range(-120, 160, 60)),
-                        R(-180, -560, 60, 500, PINK, 20, "o4"))
-    content += at(plain("ui.muyingshi.ChuangLian", L("M-200 -570 H200", STEEL, 10) + curtain,
-                        "The curtain at the window; a tap draws it."), 900, BACK, "chuangLian")
     content += at(bin_(pkg, PINK), 5800, FRONT, "lajitong")
     walls = R(2764, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["MuYingShi"](), transform=tr(2964, 210, 1.4))
     lamps_use = ("".join(use("ui.muyingshi.Lamp3", x, 110, "lamp%d" % (i + 1)) for i, x in

@@ -14,6 +14,19 @@
 namespace hospital::ui::base {
 
 void registerFurnitureClasses() {
+    link<FixedPart>(FixedPart::CLASS_NAME);
+    // The holders' props.
+    link<bingfang::FlowerB1>("ui.bingfang.FlowerB1");
+    link<bingfang::PhotoFrame>("ui.bingfang.PhotoFrame");
+    link<bingfang::ZhiJinHe>("ui.bingfang.ZhiJinHe");
+    link<bingfang::Flower2>("ui.bingfang.Flower2");
+    link<f2::HuaPen2>("ui.f2.HuaPen2");
+    link<f3::FlowerBasket>("ui.f3.FlowerBasket");
+    link<f4::Flowers>("ui.f4.Flowers");
+    link<menzhen::PenZai4>("ui.menzhen.PenZai4");
+    link<muyingshi::XiangKuang>("ui.muyingshi.XiangKuang");
+    link<muyingshi::BabyDog>("ui.muyingshi.BabyDog");
+    link<muyingshi::XiaoChouWanJu>("ui.muyingshi.XiaoChouWanJu");
     link<bingfang::Desk1>(bingfang::Desk1::CLASS_NAME);
     link<bingfang::Desk2>(bingfang::Desk2::CLASS_NAME);
     link<bingfang::Desk3>(bingfang::Desk3::CLASS_NAME);

@@ -137,6 +137,12 @@ bool Holder::canAcceptItem(const vo::TouchedPointItem& item) {
     return obj && row_.box && row_.box(obj->getValidRect(measureSpace()));
 }
 
+std::optional<rt::Rect> Holder::probe(const rt::Rect& r) {
+    if (!row_.box || !row_.box(r)) return std::nullopt;
+    rt::Point d = row_.rest ? row_.rest(r) : rt::Point{0, 0};
+    return rt::Rect{r.x + d.x, r.y + d.y, r.width, r.height};
+}
+
 rt::DisplayObjectContainer& Holder::receiverFor(const rt::Rect& /*arriving*/) {
     return receiver();
 }

@@ -22,10 +22,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/ui/base/DropContainer.h"
+#include "game/vo/SortChildren.h"
 #include "runtime/base/geom.h"
 
 namespace hospital::ui::base {
@@ -108,6 +110,11 @@ public:
     // Where dropped items go.
     rt::DisplayObjectContainer& receiver();
 
+    // Where a plain item whose valid rectangle in probeSpace() is `r` (its registration point at the
+    // bottom centre) comes to rest, or nothing when the piece refuses it; art-preview draws it.
+    virtual std::optional<rt::Rect> probe(const rt::Rect& r);
+    const rt::DisplayObject& probeSpace() { return measureSpace(); }
+
 protected:
     explicit Holder(Row row);
     bool canAcceptItem(const vo::TouchedPointItem& item) override;
@@ -126,6 +133,13 @@ protected:
 private:
     Row row_;
     std::shared_ptr<rt::Sprite> inner_;
+};
+
+// The drawn body of a piece that keeps items among its own children: as a
+// fixed piece it stands behind them whenever the piece sorts itself.
+class FixedPart : public rt::MovieClip, public vo::StaticObj {
+public:
+    static constexpr const char* CLASS_NAME = "ui.base.FixedPart";
 };
 
 // A decor piece: drawn children moved into an inner layer, and nothing taken.

@@ -1,11 +1,19 @@
 #pragma once
 // The open holders and decor pieces of the ward: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/CatalogueItems.h"
 #include "game/ui/base/Holder.h"
 #include "game/vo/Eclipse.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::bingfang {
+
+// The props the holders here are drawn with: plain items (flowers on the first bedside table, the photo on the second,
+// the tissues on the third, the flowers on the fourth).
+class FlowerB1 : public base::TypedItem<0> {};
+class PhotoFrame : public base::TypedItem<0> {};
+class ZhiJinHe : public base::TypedItem<0> {};
+class Flower2 : public base::TypedItem<0> {};
 
 // A bedside table; items settle into its band -18..-11.
 class Desk1 : public base::Holder, public vo::StaticObj {

@@ -28,6 +28,12 @@ void ReporterC::onConstructed() {
     slot2_ = layerAround("r2");
 }
 
+std::optional<rt::Rect> ReporterC::probe(const rt::Rect& r) {
+    if (!row().box(r)) return std::nullopt;
+    double y = r.bottom() > -37 ? 36 : -89;
+    return rt::Rect{-r.width / 2, y - r.height, r.width, r.height};
+}
+
 void ReporterC::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = rt::nodeAs<InteractiveObj>(item.view);
     if (!obj) return;

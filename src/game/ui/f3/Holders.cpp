@@ -41,6 +41,11 @@ void InfoCardC::onConstructed() {
     cards_ = layerAround("card");
 }
 
+std::optional<rt::Rect> InfoCardC::probe(const rt::Rect& r) {
+    if (!row().box(r)) return std::nullopt;
+    return rt::Rect{-r.width / 2, -14 - r.height, r.width, r.height};
+}
+
 void InfoCardC::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = rt::nodeAs<InteractiveObj>(item.view);
     if (!obj) return;

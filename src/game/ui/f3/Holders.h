@@ -1,10 +1,14 @@
 #pragma once
 // The open holders and decor pieces of floor 3: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/CatalogueItems.h"
 #include "game/ui/base/Holder.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::f3 {
+
+// The props the holders here are drawn with: plain items (the flower basket on the desk).
+class FlowerBasket : public base::TypedItem<0> {};
 
 // The desk of floor 3: an item stays where it was let go.
 class Desk : public base::Holder, public vo::StaticObj {
@@ -42,6 +46,7 @@ public:
     InfoCardC();
     void onConstructed() override;
     void handleDrop(const vo::TouchedPointItem& item) override;
+    std::optional<rt::Rect> probe(const rt::Rect& r) override;
 
 private:
     std::shared_ptr<rt::Sprite> cards_;

@@ -1,10 +1,14 @@
 #pragma once
 // The open holders and decor pieces of floor 4: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/CatalogueItems.h"
 #include "game/ui/base/Holder.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::f4 {
+
+// The props the holders here are drawn with: plain items (the flowers on the desk).
+class Flowers : public base::TypedItem<0> {};
 
 // The desk of floor 4 (it takes the mobile bin): an item stays where it was let go.
 class Desk : public base::Holder {

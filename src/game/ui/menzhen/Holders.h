@@ -1,10 +1,14 @@
 #pragma once
 // The open holders and decor pieces of the outpatient clinic: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/CatalogueItems.h"
 #include "game/ui/base/Holder.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::menzhen {
+
+// The props the holders here are drawn with: plain items (the plant on the cabinet top).
+class PenZai4 : public base::TypedItem<0> {};
 
 // A stand: an item slides onto its middle (x -6) and falls onto 67.
 class DC1 : public base::Holder, public vo::StaticObj {

@@ -83,6 +83,11 @@ void BaoGaoJia::onConstructed() {
     sheets_ = layerAround("reporter");
 }
 
+std::optional<rt::Rect> BaoGaoJia::probe(const rt::Rect& r) {
+    if (!row().box(r)) return std::nullopt;
+    return rt::Rect{5 - r.width / 2, 65 - r.height, r.width, r.height};
+}
+
 void BaoGaoJia::handleDrop(const vo::TouchedPointItem& item) {
     auto obj = rt::nodeAs<InteractiveObj>(item.view);
     if (!obj) return;

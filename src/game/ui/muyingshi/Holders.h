@@ -1,10 +1,17 @@
 #pragma once
 // The open holders and decor pieces of the mother-and-baby room: each a thin class carrying
 // its row of numbers for the holder idiom (ui/base/Holder.h).
+#include "game/ui/base/CatalogueItems.h"
 #include "game/ui/base/Holder.h"
 #include "game/vo/SortChildren.h"
 
 namespace hospital::ui::muyingshi {
+
+// The props the holders here are drawn with: plain items (the photo frame on the decor desk, the toy dog in the bath,
+// the toy clown in the play tent).
+class XiangKuang : public base::TypedItem<0> {};
+class BabyDog : public base::TypedItem<0> {};
+class XiaoChouWanJu : public base::TypedItem<0> {};
 
 // A cupboard: items settle on level 51.
 class ChuGui3 : public base::Holder, public vo::StaticObj {
@@ -58,6 +65,7 @@ public:
     BaoGaoJia();
     void onConstructed() override;
     void handleDrop(const vo::TouchedPointItem& item) override;
+    std::optional<rt::Rect> probe(const rt::Rect& r) override;
 
 private:
     std::shared_ptr<rt::Sprite> sheets_;
