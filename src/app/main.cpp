@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "game/Census.h"
 #include "game/Game.h"
 #include "runtime/app/art_check.h"
 #include "runtime/app/loop.h"
@@ -55,6 +56,7 @@ std::unique_ptr<rt::FrameHost> startPlatform(const rt::Options& o, int width, in
     renderer->setShowDamage(o.showDamage);
     auto host = std::make_unique<rt::StageHost>(stage, std::move(renderer));
     hospital::startGame(stage);
+    if (o.censusEvery > 0) hospital::startCensus(stage, o.censusEvery);
     return host;
 }
 
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     // A run without a window opens no browser: links go to the trace.
     if (o.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());
     setup.makeHost = [o](int width, int height) { return startPlatform(o, width, height); };
+    setup.visit = [](const std::string& place) { hospital::visitPlace(place); };
     setup.shutdown = [] {
         hospital::stopGame();
         rt::setAudio(nullptr);

@@ -1,6 +1,7 @@
 // Writes a seeded random input script: after pressing play, a restless child's fingers and mouse,
 // the application sent away and back, the window resized (also to extreme
-// sizes), and memory probes.
+// sizes), visits to the floors, the rooms, the panel and the germ game, and
+// memory probes.
 //   random_input FRAMES SEED FILE
 // The stage stands at 1280 x 720 for the first probe, after a quarter of the
 // run, and for the last one, on the last frame, so that a run's memory at its
@@ -32,6 +33,10 @@ constexpr int kSettle = 10;  // frames at 1280 x 720 before the first and the la
 constexpr int kPlayAt = 200;
 constexpr double kPlayX = 1450 * 720 / 1080.0, kPlayY = 790 * 720 / 1080.0;
 constexpr int kCalmUntil = 260;
+// Where the child goes now and then (what cannot be reached from where the game stands is skipped).
+constexpr const char* kPlaces[] = {"floor1", "floor2", "floor3", "floor4", "door1", "door2", "door3",
+                                   "door1",  "door2",  "hall",   "hall",   "panel", "germs"};
+constexpr double kVisitChance = 0.005;
 
 class Script {
 public:
@@ -88,6 +93,30 @@ private:
         out_ << line;
     }
 
+    // A finger on the panel's row that moves straight up (out of the row as a
+    // drag), wanders with the character for a while and lets it go.
+    void pullCharacter(int f) {
+        const double w = std::max(size_.width, 1), h = std::max(size_.height, 1);
+        if (f == pullAt_) {
+            pull_ = {true, std::uniform_real_distribution<double>(0, w)(rng_), h * 0.88};
+            pullSteps_ = kPullSteps;
+            wander_ = between(20, 120);
+            event(f, "down", pull_, kPullFinger);
+        } else if (pull_.down && pullSteps_ > 0) {
+            --pullSteps_;
+            pull_.y = std::max(pull_.y - h * 0.04, 0.0);
+            event(f, "move", pull_, kPullFinger);
+        } else if (pull_.down && wander_-- > 0) {
+            if (chance(0.5)) {
+                place(pull_);
+                event(f, "move", pull_, kPullFinger);
+            }
+        } else if (pull_.down) {
+            pull_.down = false;
+            event(f, "up", pull_, kPullFinger);
+        }
+    }
+
     void resize(int f, Size s) {
         size_ = s;
         out_ << f << " resize " << s.width << " " << s.height << "\n";
@@ -118,6 +147,13 @@ private:
             out_ << f << (active_ ? " activate\n" : " deactivate\n");
         }
         if (chance(0.0005)) out_ << f << (chance(0.5) ? " key back\n" : " key home\n");
+        if (!settling && chance(kVisitChance)) {
+            const std::string place = kPlaces[between(0, std::size(kPlaces) - 1)];
+            out_ << f << " visit " << place << "\n";
+            // Once the panel has slid open, a finger pulls a character up out of its row.
+            if (place == "panel" && !pull_.down) pullAt_ = f + kPullAfter;
+        }
+        pullCharacter(f);
         if (!settling && chance(0.004)) {
             if (chance(0.3))
                 resize(f, kExtreme[between(0, std::size(kExtreme) - 1)]);
@@ -133,6 +169,11 @@ private:
     Pointer mouse_;
     Pointer fingers_[kFingers];
     bool active_ = true;
+    static constexpr int kPullAfter = 12;  // frames for the panel to slide open
+    static constexpr int kPullSteps = 6;
+    static inline const std::string kPullFinger = "3";
+    Pointer pull_;
+    int pullAt_ = -1, pullSteps_ = 0, wander_ = 0;
 };
 
 }  // namespace

@@ -2,12 +2,17 @@
 # extreme sizes), with a window on SDL's dummy video driver so that every frame
 # is drawn. Fails on a sanitizer report, an error line in the trace, or memory
 # that grows by more than MARGIN_MB from the warm-up to the end (both at
-# 1280 x 720).
+# 1280 x 720), or a census of the characters (every CENSUS frames) that
+# does not find each of the thirteen in exactly one place.
 #   HOSPITAL   the executable        GENERATOR  random_input
 #   FRAMES     frames to run         SEED       seed of the input
 #   OUTDIR     where the input, the trace and standard error go
 #   MARGIN_MB  the memory margin
+#   CENSUS     frames between two censuses (default 100)
 cmake_policy(VERSION 3.20)
+if(NOT CENSUS)
+  set(CENSUS 100)
+endif()
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR})
 set(input ${OUTDIR}/random.input)
@@ -17,7 +22,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(ENV{SDL_VIDEODRIVER} dummy)
-execute_process(COMMAND ${HOSPITAL} --fast --platform android --frames ${FRAMES} --input ${input}
+execute_process(COMMAND ${HOSPITAL} --fast --platform android --frames ${FRAMES} --input ${input} --census ${CENSUS}
                         --trace ${OUTDIR}/trace.txt
                 RESULT_VARIABLE rc ERROR_FILE ${OUTDIR}/stderr.txt)
 file(READ ${OUTDIR}/stderr.txt err)
@@ -38,6 +43,29 @@ if(faults)
   string(REPLACE ";" "\n" faults "${faults}")
   message(FATAL_ERROR "error lines in the trace (seed ${SEED}, ${OUTDIR}/trace.txt):\n${faults}")
 endif()
+
+# Every census names the thirteen characters, each in one place.
+file(STRINGS ${OUTDIR}/trace.txt censuses REGEX "^\\[census\\] ")
+list(LENGTH censuses count)
+math(EXPR expected "${FRAMES} / ${CENSUS} / 2")
+if(count LESS expected)
+  message(FATAL_ERROR "the run traced ${count} censuses, fewer than ${expected}")
+endif()
+set(places "")
+foreach(census IN LISTS censuses)
+  string(REGEX MATCHALL " [0-9]+=[^ ]+" entries "${census}")
+  list(LENGTH entries n)
+  if(NOT n EQUAL 13 OR census MATCHES "=nowhere|=twice:| extra=")
+    message(FATAL_ERROR "a census lost or doubled a character (seed ${SEED}):\n${census}")
+  endif()
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^ [0-9]+=(kept:)?([^/]+)/.*" "\\2" place "${entry}")
+    list(APPEND places ${place})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES places)
+list(SORT places)
+message(STATUS "${count} censuses, the characters stood in: ${places}")
 
 file(STRINGS ${OUTDIR}/trace.txt probes REGEX "^\\[memory\\] ")
 list(LENGTH probes count)

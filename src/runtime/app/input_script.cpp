@@ -61,6 +61,13 @@ ScriptResult parseInputScript(std::string_view text) {
                 e.width > 16384 || e.height > 16384)
                 return fail("resize needs a width and a height");
             e.type = ScriptEvent::Type::Resize;
+        } else if (kind == "visit") {
+            if (w.size() != 3 || w[2].size() > 40 ||
+                w[2].find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") !=
+                    std::string::npos)
+                return fail("visit needs one place: letters, digits, '_' or '-', at most 40");
+            e.type = ScriptEvent::Type::Visit;
+            e.place = w[2];
         } else {
             return fail("unknown event " + quotedExcerpt(kind, 20));
         }

@@ -3,7 +3,9 @@
 // pixels (ID "mouse" by default or a finger number), "FRAME key back|home",
 // "FRAME deactivate", "FRAME activate", "FRAME resize W H", "FRAME memory" (a
 // trace line "[memory] rss_kb=N" of the process's resident memory, for long
-// runs that watch it); '#' starts a comment.
+// runs that watch it), "FRAME visit PLACE" (handed to the program, which
+// goes to the place a word of letters, digits, '_' and '-' names); '#'
+// starts a comment.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,12 +14,13 @@
 namespace rt {
 
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, KeyBack, KeyHome, Deactivate, Activate, Resize, Memory };
+    enum class Type { Down, Move, Up, KeyBack, KeyHome, Deactivate, Activate, Resize, Memory, Visit };
     int frame = 0;
     Type type = Type::Down;
     double x = 0, y = 0;
     int finger = -1;  // -1 for the mouse
     int width = 0, height = 0;
+    std::string place;  // of a visit
     int line = 0;
 };
 

@@ -292,6 +292,12 @@ int runLoop(LoopSetup setup) {
                 case T::Activate: setActive(true); break;
                 case T::Resize: doResize(e.width, e.height); break;
                 case T::Memory: trace("[memory] rss_kb=" + std::to_string(residentKb())); break;
+                case T::Visit:
+                    if (setup.visit)
+                        setup.visit(e.place);
+                    else
+                        trace("[visit] " + e.place + ": nothing to visit");
+                    break;
             }
         }
 

@@ -17,6 +17,8 @@ struct LoopSetup {
     std::function<std::unique_ptr<FrameHost>(int width, int height)> makeHost;
     // Runs after the host is gone and before SDL shuts down.
     std::function<void()> shutdown;
+    // Goes to the place a script's "visit" names; none: visits are traced and do nothing.
+    std::function<void(const std::string& place)> visit;
 };
 
 // Runs until the window closes, --frames is reached or the host asks to quit.

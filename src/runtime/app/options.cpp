@@ -77,6 +77,7 @@ Options:
   --site URL              the maker's web site, http or https (default none: nothing is requested)
   --wall-clock HH:MM      the local time of day when the run starts (under --fast
                           it is 10:10 unless given)
+  --census N              trace every N frames where each character is
   --help                  show this text
 )";
 }
@@ -160,6 +161,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             std::pair<int, int> time;
             if (!value(v) || !parseTimeOfDay(v, time)) return fail("--wall-clock needs a time of day HH:MM, 00:00 to 23:59");
             o.wallClock = time;
+        } else if (a == "--census") {
+            int n = 0;
+            if (!value(v) || !parseNumber(v, n) || n < 1) return fail("--census needs a number of frames >= 1");
+            o.censusEvery = n;
         } else {
             return fail("unknown option " + quotedExcerpt(a) + " (see --help)");
         }

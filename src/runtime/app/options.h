@@ -36,6 +36,7 @@ struct Options {
     // Local time of day (hour, minute) at the start of the run; under --fast
     // without it the day starts at kFastWallClock.
     std::optional<std::pair<int, int>> wallClock;
+    int censusEvery = 0;  // a census of the characters every N frames (0: none)
 };
 
 constexpr std::pair<int, int> kFastWallClock{10, 10};

@@ -20,9 +20,10 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         "14 deactivate\n"
         "15 activate\n"
         "16 resize 800 600\n"
-        "17 memory\n");
+        "17 memory\n"
+        "18 visit door-2_a\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.events.size(), 8u);
+    ASSERT_EQ(r.events.size(), 9u);
     EXPECT_EQ(r.events[0].type, T::Down);
     EXPECT_EQ(r.events[0].finger, -1);
     EXPECT_DOUBLE_EQ(r.events[1].x, 110.5);
@@ -33,10 +34,12 @@ TEST(InputScript, ReadsEveryKindOfLine) {
     EXPECT_EQ(r.events[6].width, 800);
     EXPECT_EQ(r.events[6].line, 9);
     EXPECT_EQ(r.events[7].type, T::Memory);
+    EXPECT_EQ(r.events[8].type, T::Visit);
+    EXPECT_EQ(r.events[8].place, "door-2_a");
 }
 
 TEST(InputScript, BadLineIsRefusedWithItsNumber) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"1 down 1 2\nx down 1 2\n", "line 2:"},
         {"1 down 1\n", "line 1:"},
         {"5 down 1 2\n4 up 1 2\n", "line 2:"},
@@ -46,6 +49,10 @@ TEST(InputScript, BadLineIsRefusedWithItsNumber) {
         {"1\n", "line 1:"},
         {"0 down 1 2\n", "line 1:"},
         {"1 down nan 2\n", "line 1:"},
+        {"1 visit\n", "line 1:"},
+        {"1 visit a b\n", "line 1:"},
+        {"1 visit ../room\n", "line 1:"},
+        {"1 visit " + std::string(41, 'x') + "\n", "line 1:"},
     };
     for (auto [text, where] : cases) {
         auto r = rt::parseInputScript(text);

@@ -10,7 +10,7 @@ TEST(Options, EveryOptionIsRead) {
     auto r = parse({"--headless", "--fast", "--frames", "48", "--fps", "30", "--size", "800x360", "--dpi", "160",
                     "--lang", "zh_CN.UTF-8", "--platform", "android", "--seed", "9", "--trace", "t.txt",
                     "--screenshot", "a.png", "--screenshot-at", "12:b.png", "--screenshot-at", "20:c.png", "--input",
-                    "in.txt", "--show-damage", "--wall-clock", "07:05"});
+                    "in.txt", "--show-damage", "--wall-clock", "07:05", "--census", "250"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless && o.fast && o.showDamage);
@@ -26,6 +26,8 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(o.screenshotsAt[1].frame, 20);
     EXPECT_EQ(o.screenshotsAt[1].path, "c.png");
     EXPECT_EQ(o.wallClock, (std::pair{7, 5}));
+    EXPECT_EQ(o.censusEvery, 250);
+    EXPECT_EQ(parse({}).options.censusEvery, 0);
 }
 
 TEST(Options, BadOptionsAreRefusedWithAMessage) {
@@ -33,7 +35,7 @@ TEST(Options, BadOptionsAreRefusedWithAMessage) {
         {"--frames"},        {"--frames", "x"},       {"--fps", "0"},           {"--size", "800"},
         {"--size", "0x10"},  {"--platform", "amiga"}, {"--screenshot-at", "a.png"}, {"--screenshot-at", "0:a.png"},
         {"--dpi", "-1"},     {"--wat"},               {"--wall-clock", "24:00"}, {"--wall-clock", "7:5"},
-        {"--wall-clock", "12"},  {"--wall-clock", ":30"},
+        {"--wall-clock", "12"},  {"--wall-clock", ":30"}, {"--census", "0"}, {"--census"},
     };
     for (const auto& a : bad) EXPECT_NE(parse(a).error, "") << a[0];
 }
@@ -74,7 +76,7 @@ TEST(Options, HelpListsEveryOption) {
     std::string help = rt::helpText();
     for (const char* opt : {"--headless", "--fast", "--frames", "--fps", "--size", "--dpi", "--lang", "--platform",
                             "--seed", "--trace", "--screenshot ", "--screenshot-at", "--input", "--assets", "--site",
-                            "--show-damage", "--wall-clock"})
+                            "--show-damage", "--wall-clock", "--census"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
