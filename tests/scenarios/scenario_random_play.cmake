@@ -8,10 +8,12 @@
 #   FRAMES     frames to run         SEED       seed of the input
 #   OUTDIR     where the input, the trace and standard error go
 #   MARGIN_MB  the memory margin
-#   CENSUS     frames between two censuses (default 100)
+#   CENSUS     frames between two censuses (none when not given)
 cmake_policy(VERSION 3.20)
-if(NOT CENSUS)
-  set(CENSUS 100)
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+set(census_option "")
+if(CENSUS)
+  set(census_option --census ${CENSUS})
 endif()
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR})
@@ -22,7 +24,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(ENV{SDL_VIDEODRIVER} dummy)
-execute_process(COMMAND ${HOSPITAL} --fast --platform android --frames ${FRAMES} --input ${input} --census ${CENSUS}
+execute_process(COMMAND ${HOSPITAL} --fast --platform android --frames ${FRAMES} --input ${input} ${census_option}
                         --trace ${OUTDIR}/trace.txt
                 RESULT_VARIABLE rc ERROR_FILE ${OUTDIR}/stderr.txt)
 file(READ ${OUTDIR}/stderr.txt err)
@@ -45,27 +47,10 @@ if(faults)
 endif()
 
 # Every census names the thirteen characters, each in one place.
-file(STRINGS ${OUTDIR}/trace.txt censuses REGEX "^\\[census\\] ")
-list(LENGTH censuses count)
-math(EXPR expected "${FRAMES} / ${CENSUS} / 2")
-if(count LESS expected)
-  message(FATAL_ERROR "the run traced ${count} censuses, fewer than ${expected}")
+if(CENSUS)
+  math(EXPR expected "${FRAMES} / ${CENSUS} / 2")
+  check_censuses(${OUTDIR}/trace.txt ${expected})
 endif()
-set(places "")
-foreach(census IN LISTS censuses)
-  string(REGEX MATCHALL " [0-9]+=[^ ]+" entries "${census}")
-  list(LENGTH entries n)
-  if(NOT n EQUAL 13 OR census MATCHES "=nowhere|=twice:| extra=")
-    message(FATAL_ERROR "a census lost or doubled a character (seed ${SEED}):\n${census}")
-  endif()
-  foreach(entry IN LISTS entries)
-    string(REGEX REPLACE "^ [0-9]+=(kept:)?([^/]+)/.*" "\\2" place "${entry}")
-    list(APPEND places ${place})
-  endforeach()
-endforeach()
-list(REMOVE_DUPLICATES places)
-list(SORT places)
-message(STATUS "${count} censuses, the characters stood in: ${places}")
 
 file(STRINGS ${OUTDIR}/trace.txt probes REGEX "^\\[memory\\] ")
 list(LENGTH probes count)

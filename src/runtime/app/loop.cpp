@@ -291,7 +291,7 @@ int runLoop(LoopSetup setup) {
                 case T::Deactivate: setActive(false); break;
                 case T::Activate: setActive(true); break;
                 case T::Resize: doResize(e.width, e.height); break;
-                case T::Memory: trace("[memory] rss_kb=" + std::to_string(residentKb())); break;
+                case T::Memory: releaseFreeMemory(); trace("[memory] rss_kb=" + std::to_string(residentKb())); break;
                 case T::Visit:
                     if (setup.visit)
                         setup.visit(e.place);

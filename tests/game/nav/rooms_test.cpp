@@ -3,6 +3,7 @@
 // steps, and a screenshot of each at phone size by day and by night.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "game/controller/ScreenSolution.h"
@@ -132,6 +133,27 @@ TEST_F(RoomTest, TheCanteenLaysItsTablesWhenBuilt) {
         EXPECT_FALSE(box->getChildByName(bottle)) << bottle;
         EXPECT_TRUE(desk2->itemContainer()->getChildByName(bottle)) << bottle;
     }
+}
+
+// A room is kept for the application's life, but only the one shown holds its
+// background as bitmaps: they go when it leaves the stage and come back, the
+// same picture, when it is shown again.
+TEST_F(RoomTest, ARoomOffTheStageLetsItsBackgroundTilesGo) {
+    StoreInfo& info = enter("MenZhen");
+    auto before = shot();
+    const std::size_t tiles = info.view->bgs.size();
+    ASSERT_GT(tiles, 0u);
+    world->removeChild(info.view.get());
+    EXPECT_TRUE(info.view->bgs.empty());
+    EXPECT_EQ(info.view->bgLayer->numChildren(), 0);
+    world->addChildAt(info.view, 0);
+    info.view->update();
+    EXPECT_EQ(info.view->bgs.size(), tiles);
+    auto after = shot();
+    cairo_surface_flush(before->surface());
+    cairo_surface_flush(after->surface());
+    EXPECT_EQ(0, std::memcmp(cairo_image_surface_get_data(before->surface()), cairo_image_surface_get_data(after->surface()),
+                             static_cast<std::size_t>(cairo_image_surface_get_stride(before->surface())) * H));
 }
 
 // Writes each room by day and by night at phone size (1280 x 720), at its

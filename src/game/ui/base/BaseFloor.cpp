@@ -155,7 +155,26 @@ void BaseFloor::tileBackground() {
     }
     if (!bgs.empty()) bgLayer->addChild(bgs.front().view);
     bg->removeFromParent();
+    if (leftListener_) bgSource_ = bg;
     update();
+}
+
+void BaseFloor::releaseBackgroundOffStage() {
+    if (leftListener_) return;
+    const void* owner = static_cast<const void*>(this);
+    leftListener_ = rt::EventListener(owner, rt::CallbackKey::member(&BaseFloor::releaseBackgroundOffStage),
+                                      [this](rt::Event& e) {
+                                          if (e.target() != this || !bgSource_) return;
+                                          for (const BgTile& tile : bgs) tile.view->removeFromParent();
+                                          bgs.clear();
+                                      });
+    backListener_ = rt::EventListener(owner, rt::CallbackKey::member(&BaseFloor::tileBackground), [this](rt::Event& e) {
+        if (e.target() != this || !bgs.empty() || !bgSource_ || pendingBg_) return;
+        pendingBg_ = bgSource_;
+        tileBackground();
+    });
+    addEventListener(rt::Event::REMOVED_FROM_STAGE, leftListener_);
+    addEventListener(rt::Event::ADDED_TO_STAGE, backListener_);
 }
 
 void BaseFloor::onResize(const rt::RecordPtr&) {

@@ -97,6 +97,9 @@ protected:
     virtual void addLinesFromView(const disableShapes::DisableLine& marker);
     // The size whose width + 800 the surface shows; by default its drawn size before the shift.
     virtual rt::Point surfaceSize() const;
+    // Lets the background tiles go whenever the surface leaves the stage and cuts them anew when it
+    // comes back (a room kept for the application's life while shown now and then); call from initData.
+    void releaseBackgroundOffStage();
 
 private:
     void onAddedToStage(rt::Event&);
@@ -112,6 +115,8 @@ private:
     bool ready_ = false;
     bool waitingForWidth_ = false;
     rt::NodePtr pendingBg_;
+    rt::NodePtr bgSource_;  // the drawing the tiles were cut from, while they may be cut again
+    rt::EventListener leftListener_, backListener_;
 };
 
 }  // namespace hospital::ui::base

@@ -14,6 +14,11 @@ public:
     double viewWidth = 0;
 
 protected:
+    // Only the room shown keeps its background cut into tiles.
+    void initData() override {
+        base::BaseFloor::initData();
+        releaseBackgroundOffStage();
+    }
     rt::Point surfaceSize() const override { return {viewWidth, HEIGHT}; }
     // The named child of containerView, or null.
     rt::NodePtr inContainer(const std::string& name) const;
