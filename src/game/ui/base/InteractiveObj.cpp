@@ -69,9 +69,7 @@ void InteractiveObj::onDown(rt::Event& event) {
     if (isDragged()) return;
     controller::sound::SoundCtrller::getInstance().showFx(_clickSoundId);
     createBornInfo();
-    propsVo.clear();
-    yspeed_ = 0;
-    dropHandBack();
+    forgetMoves();
 
     auto item = std::make_shared<vo::TouchedPointItem>();
     item->view = self();
@@ -221,6 +219,11 @@ bool InteractiveObj::isStatic() {
 void InteractiveObj::clearMotions() {
     propsVo.clear();
     yspeed_ = 0;
+}
+
+void InteractiveObj::forgetMoves() {
+    clearMotions();
+    moveCompleteCallback.reset();
 }
 
 void InteractiveObj::dropHandBack() {

@@ -115,6 +115,9 @@ public:
     virtual void moveToAndRelease(rt::Point point, IDropHandler* handler);
     // Drops every pending "x" and "y" motion (a turn and the completion stay).
     virtual void stopMove();
+    // Forgets what the item was doing where it stood: every pending motion,
+    // its vertical speed and the stored completion (a drag takes it away).
+    void forgetMoves();
     virtual void rotateBy(double degrees);
     virtual void rotateTo(double degrees);
     virtual void moveByAndRelease(rt::Point offset, IDropHandler* handler);
