@@ -13,6 +13,7 @@
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/PlayClasses.h"
+#include "game/ui/SeatClasses.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
@@ -41,6 +42,7 @@ void registerClasses() {
     ui::registerItemCatalogue();
     ui::stores::registerClasses();
     ui::registerPlayClasses();
+    ui::registerSeatClasses();
     link<ui::Coin>(ui::Coin::CLASS_NAME);
     link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
     ui::f1::registerCloseupClasses();

@@ -551,12 +551,16 @@ def chair_row(pkg, cls, seats, color, comment, sofa=False):
     return symbol("%s.%s" % (pkg, cls), out, "ui.%s.%s" % (pkg, cls), comment=comment)
 
 
-def long_chair():
-    body = (shadow(0, 90, 250) + R(-230, -120, 460, 70, WOOD, 24) + R(-240, -20, 480, 40, WOOD, 16) +
-            R(-210, 20, 24, 70, DARK_WOOD, 8, "o4") + R(186, 20, 24, 70, DARK_WOOD, 8, "o4") +
+def long_chair_body(color=WOOD, foot=DARK_WOOD):
+    """A long bench round its seat: `hitView` is the seat area, a character sits at y 4.4."""
+    return (shadow(0, 90, 250) + R(-230, -120, 460, 70, color, 24) + R(-240, -20, 480, 40, color, 16) +
+            R(-210, 20, 24, 70, foot, 8, "o4") + R(186, 20, 24, 70, foot, 8, "o4") +
             L("M-200 -86 H200", PEACH, 6) +
-            group("hitView", R(-230, -60, 460, 80, WOOD, 10, None, ' opacity="0"')))
-    return symbol("f1.LongChair", body, "ui.f1.LongChair", comment="The waiting bench; `hitView` is its seat.")
+            group("hitView", R(-230, -60, 460, 80, color, 10, None, ' opacity="0"')))
+
+
+def long_chair():
+    return symbol("f1.LongChair", long_chair_body(), "ui.f1.LongChair", comment="The waiting bench; `hitView` is its seat.")
 
 
 def rocking_horse():
@@ -567,16 +571,17 @@ def rocking_horse():
              R(-20, -110, 60, 30, CORAL, 12, "o4") +
              L("M-40 -40 V10 M60 -40 V10", OUTLINE, 10) +
              P("M-120 0 Q0 60 120 0", "none", "o6", ' stroke-width="14" stroke="%s"' % DARK_WOOD))
+    # The piece's own timeline rocks `horse`, one part turning across the frames: it rests on frame 1.
     frames = ""
     n = 24
-    for f in range(2, n + 1):
-        a = 10 * math.sin((f - 2) / (n - 1) * 2 * math.pi)
-        frames += frame(f, '      <use href="#floors.HorseBody" transform="rotate(%s 0 40)"/>\n' % fmt(a))
-    rock = frame(1, use("floors.HorseBody")) + frames
-    body = shadow(0, 60, 140) + group("horse", rock, frames=n, stops="1")
+    for f in range(1, n + 1):
+        a = 10 * math.sin((f - 1) / (n - 1) * 2 * math.pi) if f > 1 else 0
+        frames += frame(f, '      <use href="#floors.HorseBody" data-name="horse" transform="rotate(%s 0 40)"/>\n'
+                        % fmt(a))
+    body = shadow(0, 60, 140) + frames
     return (symbol("floors.HorseBody", horse, comment="The rocking horse's body.") +
-            symbol("f2.TanHuangMa", body, "ui.f2.TanHuangMa", comment=(
-                "The rocking horse: `horse` rests on frame 1 and rocks on frames 2 to the last.")))
+            symbol("f2.TanHuangMa", body, "ui.f2.TanHuangMa", frames=n, stops="1", comment=(
+                "The rocking horse: it rests on frame 1 and rocks `horse` on frames 2 to the last.")))
 
 
 def weight_scale():
@@ -586,7 +591,7 @@ def weight_scale():
             R(-110, -260, 220, 200, WHITE, 40) + R(-90, -200, 180, 70, "#DFF3D8", 16, "o4") +
             R(-64, -100, 128, 24, CREAM, 12, "o4") +
             group("jindu", jindu, frames=n, stops="all", transform=tr(0, -88)) +
-            group("txt", text(0, -150, "00", 44)) +
+            text(0, -150, "", 44, extra=' data-name="txt" data-dynamic="true" data-width="200"') +
             L("M-60 270 V290 M60 270 V290", OUTLINE, 4))
     return symbol("f3.WeightScale", body, "ui.f3.WeightScale", comment=(
         "The weighing scale: stand on the platform; `jindu` fills over 30 frames, `txt` shows the weight."))
@@ -1148,7 +1153,7 @@ def main():
           bin_symbol("f2.LaJiTong", "ui.f2.LaJiTong", SKY, "The small bin of the toilet cubicle."))
     svg_file("ui/f2/floor2.svg", "The lamps, lift, doors, desk, seats and machines of the clinics' corridor.", f2)
     f3 = (lamp_defs["f3"] + ev_symbol(3) + door("MuYingShiDoor") + door("ShouShuShiDoor") +
-          chair_row("f3", "ThreeChairs", [-150, 0, 150], LILAC, "Three chairs of the ward corridor.") +
+          chair_row("f3", "ThreeChairs", [-200, 0, 200], LILAC, "Three chairs of the ward corridor.") +
           chair_row("f3", "TwoSofas", [-137, 137], PINK, "The sofa of the tea corner.", True) + weight_scale() +
           desk("f3", "Desk", "ui.f3.Desk", -215, 215, 10, 150, WOOD,
                prop("huaLan", "ui.f3.FlowerBasket", -120, 10 - 44, flowers((SUN, PINK, CORAL))),
@@ -1156,7 +1161,7 @@ def main():
           heng_ban() + table_f3() + coffee_machine())
     svg_file("ui/f3/floor3.svg", "The lamps, lift, doors, tea corner, seats and shelves of the ward corridor.", f3)
     f4 = (lamp_defs["f4"] + ev_symbol(4) + door("BingFangDoor") + door("CanTingDoor") +
-          chair_row("f4", "ThreeChairs", [-150, 0, 150], ORANGE, "Three chairs of the top floor.") +
+          chair_row("f4", "ThreeChairs", [-200, 0, 200], ORANGE, "Three chairs of the top floor.") +
           chair_row("f4", "TwoSofas", [-137, 137], SKY, "The sofa of the top floor.", True) +
           desk("f4", "Desk", "ui.f4.Desk", -220, 220, 10, 150, WOOD,
                prop("flowers", "ui.f4.Flowers", 100, 10 - 44, flowers((PINK, SUN, LILAC))),

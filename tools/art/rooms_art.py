@@ -112,6 +112,11 @@ def chair(w=150, color=LILAC):
             R(-w / 2 + 6, -78, 16, 78, DARK_WOOD, 6, "o4") + R(w / 2 - 22, -78, 16, 78, DARK_WOOD, 6, "o4"))
 
 
+def seated(drawing, top):
+    """A chair drawn with its seat top at y `top` of the piece; its floor contact lies `top` + 110 below."""
+    return group(None, drawing, transform=tr(0, top + 110))
+
+
 def sink(w=240, color=WHITE):
     return (cabinet(w, 160, SKY, 2) + E(0, -176, w / 2 - 10, 26, color) + E(0, -180, w / 2 - 40, 14, "#CFEAF8", "o3") +
             L("M40 -190 V-250 Q40 -270 10 -270 V-240", STEEL, 12))
@@ -259,8 +264,8 @@ def menzhen():
                                  group("note", paper_sheet(2), transform=tr(-100, -262, 0.6)) +
                                  group("books", book(CORAL) + group(None, book(MINT), transform=tr(26, 0)),
                                        transform=tr(150, -230))), 1400, BACK + 20, "serviceCenter")
-    content += at(plain("ui.menzhen.Chair", chair(160, SKY), "The doctor's visitor chair: a character sits at "
-                                                             "(0, 86)."), 1900, FRONT, "chair")
+    content += at(plain("ui.menzhen.Chair", seated(chair(160, SKY), 72), "The doctor's visitor chair: a character "
+                                                                         "sits at (0, 86)."), 1900, FRONT - 182, "chair")
     for i, x in ((1, 250), (2, 2300)):
         content += stand("ui.menzhen.DC%d" % i, x + 6, BACK, "dc%d" % i)
     content += stand("ui.menzhen.MenZhenGui", 560, BACK, "menZhenGui")
@@ -325,13 +330,21 @@ def yake():
             group("note", paper_sheet(), transform=tr(200, -60, 0.7)))
     content += at(plain("ui.yake.YanKeArea", area, "The eye-test corner: the chart `tuan` (4 frames), `pencil` and "
                                                    "`note`."), 1000, BACK - 60, "yanke")
-    content += at(plain("ui.yake.Chair", chair(200, MINT) + R(-100, -150, 200, 40, MINT, 16) +
-                        group("container", ""), "The eye-examination chair: a character sits at (0, 56)."),
-                  1480, FRONT, "chair")
-    tang = (shadow(0, 0, 180) + R(-30, -120, 60, 120, STEEL, 10) + R(-170, -170, 340, 50, CORAL, 24) +
-            R(120, -330, 50, 190, CORAL, 20) + P("M-170 -170 L-240 -120 L-220 -100 L-150 -140 Z", CORAL, "o4") +
-            L("M150 -330 Q120 -420 40 -430", STEEL, 8) + C(40, -430, 36, SUN, "o4"))
-    content += at(plain("ui.yake.TangYi", tang, "The dentist's chair under its lamp."), 3600, FRONT, "tangYi")
+    content += at(plain("ui.yake.Chair", seated(chair(200, MINT) + R(-100, -150, 200, 40, MINT, 16), 40),
+                        "The eye-examination chair: a character sits at (0, 56)."), 1480, FRONT - 150, "chair")
+    # The dentist's chair: the seat `chair` rides between y -275 and -15 (drawn at -63); `btn1` lowers it,
+    # `btn2` raises it; the lamp is drawn last, over whoever sits there.
+    seat = (R(-18, 40, 36, 260, STEEL, 8, "o4") + R(-170, 20, 340, 44, CORAL, 22) + R(110, -170, 56, 200, CORAL, 22) +
+            P("M-170 24 L-250 80 L-226 100 L-150 56 Z", CORAL, "o4") + R(-150, 30, 280, 10, "#FFFFFF", 5, None,
+                                                                       ' opacity="0.5"'))
+    arrow = lambda up: P("M-14 %s L0 %s L14 %s Z" % ((6, -8, 6) if up else (-6, 8, -6)), WHITE, None)
+    tang = (shadow(0, 200, 180) + R(-70, 170, 140, 30, STEEL, 12) + R(-34, -40, 68, 215, STEEL, 12) +
+            group("btn1", C(0, 0, 22, SKY, "o4") + arrow(False), transform=tr(-130, 178)) +
+            group("btn2", C(0, 0, 22, CORAL, "o4") + arrow(True), transform=tr(-76, 178)) +
+            group("chair", seat, transform=tr(0, -63)) +
+            L("M60 180 V-420 Q60 -470 10 -470 H-40", STEEL, 8) + C(-60, -470, 34, SUN, "o4") +
+            C(-60, -470, 18, "#FFFBE0", None))
+    content += at(plain("ui.yake.TangYi", tang, "The dentist's chair under its lamp."), 3600, FRONT - 200, "tangYi")
     content += stand("ui.yake.YaKeTools", 3250, FRONT - 40, "yaKeTools")
     content += at(plain("ui.yake.Robot", R(-60, -220, 120, 140, STEEL, 30) + C(-25, -160, 16, SKY, "o3") +
                         C(25, -160, 16, SKY, "o3") + R(-40, -80, 80, 80, STEEL, 16), "A toy robot on the shelf."),
@@ -389,7 +402,8 @@ def shoushushi():
     content += at(plain("ui.shoushushi.ShouShuTai", table_, "The operating table: `container` holds the patient; "
                                                              "monitors `m1`-`m6`; the drips `diaoShui1`, "
                                                              "`diaoShui2`."), 3000, FRONT, "shouShuTai")
-    content += at(plain("ui.shoushushi.Chair", chair(150, MINT), "The surgeon's stool."), 3600, FRONT, "chair")
+    content += at(plain("ui.shoushushi.Chair", seated(chair(150, MINT), 84), "The surgeon's chair: a character sits "
+                                                                            "at (-9, 96)."), 3600, FRONT - 194, "chair")
     content += stand("ui.shoushushi.BookStore", 300, BACK, "bookStore")
     # On the bookcase's lower shelf, 50 px above its foot.
     content += items_on([("ui.shoushushi.Hat1", "hat1"), ("ui.shoushushi.Hat2", "hat2"),
@@ -521,7 +535,8 @@ def canting():
     for i, x in enumerate((1200, 2500, 3600)):
         content += at("ui.canting.Desk", x, FRONT - 110, "desk%d" % (i + 1))
         for side in (-1, 1):
-            content += at(plain("ui.canting.Chair", chair(130, ORANGE), "A canteen chair."), x + side * 290, FRONT + 20,
+            content += at(plain("ui.canting.Chair", seated(chair(130, ORANGE), 65), "A canteen chair: a character sits "
+                                "at (0, 78), an item stands on 65."), x + side * 290, FRONT + 20 - 175,
                           "chair%d%s" % (i + 1, "l" if side < 0 else "r"))
     top = FRONT - 110 - 100  # the tables' top
     content += items_on([("ui.canting.Apple", "apple"), ("ui.canting.Beaf", "beaf"), ("ui.canting.ChaShao", "chaShao"),
@@ -635,15 +650,26 @@ def muyingshi():
     pram = (shadow(0, 0, 140) + P("M-120 -100 Q-120 -240 0 -240 V-100 Z", SKY, "o6") + R(-130, -110, 240, 70, SKY, 30) +
             C(-80, -20, 24, OFF, "o4") + C(60, -20, 24, OFF, "o4") + L("M110 -100 L170 -200", OUTLINE, 8))
     content += at(plain("ui.muyingshi.YingErChe", pram, "The pram."), 4300, FRONT, "yingErChe")
-    bench = chair(300, PINK) + R(-150, -240, 300, 40, PINK, 16)
-    content += at(plain("ui.muyingshi.EYuChair", bench, "A bench for the mothers."), 2760, FRONT, "eYuChair")
+    content += at(plain("ui.muyingshi.EYuChair", fa.long_chair_body(PINK), "A bench for the mothers; `hitView` is "
+                                                                            "its seat."), 2760, FRONT - 90, "eYuChair")
     wm = (shadow(0, 0, 70) + R(-60, -280, 120, 280, WHITE, 20) + R(-50, -420, 100, 140, "url(#flGlass)", 30) +
           C(-20, -240, 10, CORAL, "o3") + C(20, -240, 10, SKY, "o3"))
     content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine."), 5100, BACK, "waterMachine")
-    shower = (L("M0 0 V-520 H80", STEEL, 10) + E(80, -500, 50, 16, STEEL) +
-              two_state("water", "", "".join(L("M%d -480 V-300" % x, SKY, 4) for x in (50, 80, 110))))
-    content += at(plain("ui.muyingshi.YuLianC", shower, "The shower over the bath; a tap runs it."), 4580, FRONT - 150,
-                  "yuLianC")
+    # The shower stall: characters stand on its tray at y 230, behind the curtain `lian` (drawn closed, 320 wide
+    # round its origin; the stall opens it to scale 0.4 at x -124); `btnShower` runs the water on its frame 2.
+    water = "".join(L("M%d -196 V282" % x, SKY, 5, ' opacity="0.8"') for x in (-84, -60, -36))  # from the head
+    drape = (R(-160, -290, 320, 510, PINK, 18, "o4", ' fill-opacity="0.92"') +
+             "".join(L("M%d -290 V220" % x, WHITE, 3) for x in range(-120, 160, 60)))
+    shower = (R(-190, -300, 320, 530, "#E2F3FA", 16, "o4") +
+              "".join(L("M-190 %d H130" % y, "#C9E6F2", 3) for y in range(-240, 230, 60)) +
+              R(-205, 226, 350, 28, WHITE, 12) + L("M60 200 V-270 H40", STEEL, 8) + E(40, -262, 40, 12, STEEL) +
+              group("lian", drape, transform=tr(-28, 0)) +
+              group("btnShower", frame(1, C(0, 0, 20, OFF, "o4") + C(0, 0, 8, SKY, None)) +
+                    frame(2, water + C(0, 0, 20, SKY, "o4") + C(0, 0, 8, WHITE, None)), frames=2, stops="all",
+                    transform=tr(100, -60)) +
+              L("M-200 -300 H140", STEEL, 8))
+    content += at(plain("ui.muyingshi.YuLianC", shower, "The shower stall: a curtain to draw and a button for the "
+                                                        "water."), 4580, FRONT - 254, "yuLianC")
     content += at(bin_(pkg, PINK), 5800, FRONT, "lajitong")
     walls = R(2764, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["MuYingShi"](), transform=tr(2964, 210, 1.4))
     lamps_use = ("".join(use("ui.muyingshi.Lamp3", x, 110, "lamp%d" % (i + 1)) for i, x in

@@ -99,7 +99,7 @@ TEST_F(GameAppTest, ASecondStartForAThingAlreadyDraggedMakesNoSecondRecord) {
 }
 
 TEST_F(GameAppTest, AHandBackIsPlacedAgainButIgnoredWhileAFingerHoldsTheThing) {
-    auto thing = thingAt(700, 500);  // high above the floor line
+    auto thing = thingAt(100, 500);  // high above the floor line, clear of the reception counter
     thing->releaseSelf(nullptr);
     EXPECT_EQ(dragActions(*thing), (std::vector<std::string>{"DragStop"})) << "no Handled for a hand-back";
     frames(60);

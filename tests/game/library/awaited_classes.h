@@ -13,26 +13,22 @@ inline const std::set<std::string>& awaitedClasses() {
         // Shared pieces of the building.
         "ui.base.LunYi",
         // Floor 1.
-        "ui.f1.AutoSaleMachine", "ui.f1.LongChair", "ui.f1.ServiceCenter", "ui.f1.StaticPenZai",
-        "ui.f1.ThreeChairs", "ui.f1.WaterMachine",
+        "ui.f1.AutoSaleMachine", "ui.f1.StaticPenZai",
+        "ui.f1.WaterMachine",
         // Floor 2.
         "ui.f2.BathRoom",
-        "ui.f2.ServiceCenter", "ui.f2.TanHuangMa", "ui.f2.TwoSofas",
         // Floor 3.
         "ui.f3.CoffeeMachine",
-        "ui.f3.ThreeChairs", "ui.f3.TwoSofas", "ui.f3.WeightScale",
         // Floor 4.
-        "ui.f4.AutoSaleMachine", "ui.f4.ThreeChairs", "ui.f4.TwoSofas",
+        "ui.f4.AutoSaleMachine",
         // Outpatient clinic.
-        "ui.menzhen.Chair", "ui.menzhen.DaYinJi",
-        "ui.menzhen.ServiceCenter", "ui.menzhen.ShuiCao",
+        "ui.menzhen.DaYinJi",
+        "ui.menzhen.ShuiCao",
         "ui.menzhen.XiaoGuiZi", "ui.menzhen.YaoGui", "ui.menzhen.YiGui1", "ui.menzhen.YiGui2",
         // Eye and dental clinic.
-        "ui.yake.Chair", "ui.yake.ChuGui1", "ui.yake.ChuGui2", "ui.yake.JiXieBi1",
-        "ui.yake.JiXieBi2", "ui.yake.ServiceCenter", "ui.yake.ShuiCao", "ui.yake.TangYi",
-        "ui.yake.YanKeArea",
+        "ui.yake.ChuGui1", "ui.yake.ChuGui2", "ui.yake.JiXieBi1",
+        "ui.yake.JiXieBi2", "ui.yake.ShuiCao",
         // Operating room.
-        "ui.shoushushi.Chair",
         "ui.shoushushi.HeCiGongZhenMachine", "ui.shoushushi.OLamp1", "ui.shoushushi.OLamp2",
         "ui.shoushushi.PillMaker", "ui.shoushushi.ShaoPingJia",
         "ui.shoushushi.ShouShuTai", "ui.shoushushi.XRayMachine",
@@ -43,15 +39,13 @@ inline const std::set<std::string>& awaitedClasses() {
         "ui.bingfang.ChouTi32", "ui.bingfang.ChouTi41", "ui.bingfang.ChouTi42",
         "ui.bingfang.Machine1", "ui.bingfang.Machine2",
         // Canteen.
-        "ui.canting.Chair", "ui.canting.ChuanSongDai", "ui.canting.DrinkMachine", "ui.canting.FridgeBottom",
+        "ui.canting.ChuanSongDai", "ui.canting.DrinkMachine", "ui.canting.FridgeBottom",
         "ui.canting.FridgeTopper", "ui.canting.PaperBox", "ui.canting.ShuiCao",
         "ui.canting.WeiBoLu",
         // Mother-and-baby room.
         "ui.muyingshi.Bed", "ui.muyingshi.ChouTi11", "ui.muyingshi.ChouTi12",
         "ui.muyingshi.ChuangLian",
-        "ui.muyingshi.EYuChair", "ui.muyingshi.LittleBabyCar",
-        "ui.muyingshi.Machine1", "ui.muyingshi.WaterMachine", "ui.muyingshi.XiaoDengZi",
-        "ui.muyingshi.YingErChe", "ui.muyingshi.YuLianC",
+        "ui.muyingshi.Machine1", "ui.muyingshi.WaterMachine",
     };
     return classes;
 }
