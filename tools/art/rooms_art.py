@@ -334,11 +334,11 @@ def yake():
                         "The eye-examination chair: a character sits at (0, 56)."), 1480, FRONT - 150, "chair")
     # The dentist's chair: the seat `chair` rides between y -275 and -15 (drawn at -63); `btn1` lowers it,
     # `btn2` raises it; the lamp is drawn last, over whoever sits there.
-    seat = (R(-18, 40, 36, 260, STEEL, 8, "o4") + R(-170, 20, 340, 44, CORAL, 22) + R(110, -170, 56, 200, CORAL, 22) +
+    seat = (R(-18, 40, 36, 180, STEEL, 8, "o4") + R(-170, 20, 340, 44, CORAL, 22) + R(110, -170, 56, 200, CORAL, 22) +
             P("M-170 24 L-250 80 L-226 100 L-150 56 Z", CORAL, "o4") + R(-150, 30, 280, 10, "#FFFFFF", 5, None,
                                                                        ' opacity="0.5"'))
     arrow = lambda up: P("M-14 %s L0 %s L14 %s Z" % ((6, -8, 6) if up else (-6, 8, -6)), WHITE, None)
-    tang = (shadow(0, 200, 180) + R(-70, 170, 140, 30, STEEL, 12) + R(-34, -40, 68, 215, STEEL, 12) +
+    tang = (shadow(0, 200, 180) + R(-70, 170, 140, 30, STEEL, 12) + R(-34, -60, 68, 235, STEEL, 12) +
             group("btn1", C(0, 0, 22, SKY, "o4") + arrow(False), transform=tr(-130, 178)) +
             group("btn2", C(0, 0, 22, CORAL, "o4") + arrow(True), transform=tr(-76, 178)) +
             group("chair", seat, transform=tr(0, -63)) +
