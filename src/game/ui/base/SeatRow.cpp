@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Log.h"
 #include "game/ui/base/Holder.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/vo/Constant.h"
@@ -39,6 +40,7 @@ void SeatRow::handleDrop(const vo::TouchedPointItem& item) {
     rt::Sprite& seat = *seats_[best];
     evict(seat, EVICTION);
     take(item.view, seat);
+    log(this, "seat", best + 1, obj->name());
     if (isPerson(obj)) {
         obj->moveTo(0, 0);
         return;

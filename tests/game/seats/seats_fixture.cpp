@@ -1,0 +1,151 @@
+#include "seats_fixture.h"
+
+#include "game/Classes.h"
+#include "game/MouseTouch.h"
+#include "game/controller/ScreenSolution.h"
+#include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Ticker.h"
+#include "game/ui/PersonPanel.h"
+#include "game/vo/DayNightListener.h"
+#include "runtime/assets/asset_library.h"
+#include "runtime/base/device.h"
+#include "runtime/display/class_registry.h"
+#include "runtime/tween/engine.h"
+#include "runtime/tween/timer.h"
+
+namespace seats_test {
+namespace {
+
+rt::FakeAudioBackend& fakeAudio() {
+    static rt::FakeAudioBackend* fake = [] {
+        auto owned = std::make_unique<rt::FakeAudioBackend>();
+        rt::FakeAudioBackend* raw = owned.get();
+        for (const char* name :
+             {"FX_CLICK", "FX_TAN_MA", "FX_TI_ZHONG", "FX_CHAIR_UP_DOWN", "FX_LIAN", "FX_SHOWER", "FX_LAMP"})
+            raw->addSound(name, 400);
+        rt::setAudio(std::move(owned));
+        hospital::controller::sound::SoundCtrller::getInstance();
+        return raw;
+    }();
+    return *fake;
+}
+
+}  // namespace
+
+SeatsTest::SeatsTest() : savedDevice(rt::device()) {
+    fakeAudio().clearEvents();
+    hospital::registerClasses();
+    rt::assets().useForClasses();
+    rt::tweens().reset();
+    rt::timers().reset();
+    hospital::core::Ticker::getInstance().setPaused(false);
+    hospital::core::Ticker::getInstance().init(*stage);
+    hospital::controller::ScreenSolution::getInstance().init(1920, 1080);
+    hospital::controller::ScreenSolution::getInstance().update(1920, 1080);
+    hospital::vo::DayNightListener::getInstance().reset();
+}
+
+SeatsTest::~SeatsTest() {
+    harness.reset();
+    stage->removeChildren();
+    hospital::controller::sound::SoundCtrller::getInstance().stopAllFxs();
+    rt::tweens().reset();
+    rt::timers().reset();
+    rt::device() = savedDevice;
+    hospital::MouseTouch::init(*stage);
+}
+
+void SeatsTest::useTouch() {
+    rt::device().touchSupported = true;
+    rt::device().os = "Android 13";
+    hospital::MouseTouch::init(*stage);
+}
+
+std::shared_ptr<BaseFloor> SeatsTest::enter(const std::string& roomClass, bool bare) {
+    harness.reset();
+    if (room) room->removeFromParent();
+    room = std::dynamic_pointer_cast<BaseFloor>(rt::ClassRegistry::instance().create(roomClass));
+    if (!room) return nullptr;
+    if (bare) room->container->removeChildren();
+    stage->addChild(room);
+    room->setX(-600);
+    harness = std::make_unique<testsupport::DragHarness>(*stage, *room);
+    return room;
+}
+
+rt::NodePtr SeatsTest::placePiece(const std::string& className, rt::Point at) {
+    if (!room) enter("ui.menzhen.MenZhenStore");
+    rt::NodePtr node = rt::ClassRegistry::instance().create(className);
+    if (!node) return nullptr;
+    node->setPosition(at.x, at.y);
+    room->container->addChild(node);
+    return node;
+}
+
+std::shared_ptr<Person> SeatsTest::person(int n) {
+    auto who = std::dynamic_pointer_cast<Person>(hospital::ui::PersonPanel::getInstance()->getPerson(n));
+    if (!who) return nullptr;
+    who->removeFromParent();
+    who->forgetMoves();
+    who->setScale(1);
+    who->setRotation(0);
+    who->doAction(InteractiveObj::action("Handled"));
+    return who;
+}
+
+void SeatsTest::dropAt(const rt::NodePtr& thing, const rt::DisplayObject& space, rt::Point at) {
+    harness->dragLayer->addChild(thing);
+    rt::Point p = harness->dragLayer->globalToLocal(space.localToGlobal(at));
+    thing->setPosition(p.x, p.y);
+    hospital::vo::TouchedPointItem record;
+    record.view = thing;
+    if (auto* item = dynamic_cast<InteractiveObj*>(thing.get())) item->doAction(InteractiveObj::action("DragStop"));
+    room->handleDrop(record);
+}
+
+void SeatsTest::settle(InteractiveObj& thing, int limit) {
+    for (int i = 0; i < limit && (!thing.propsVo.empty() || thing.moveCompleteCallback); ++i) frames(1);
+    frames(2);
+}
+
+void SeatsTest::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock.advance(FRAME_MS);
+        rt::timers().advance();
+        rt::audio().pump();
+        rt::tweens().advance();
+        stage->advanceFrame();
+    }
+}
+
+std::vector<std::string> SeatsTest::takeSounds() {
+    std::vector<std::string> names;
+    for (const auto& e : fakeAudio().events())
+        if (e.kind == rt::FakeAudioBackend::Event::Kind::Start) names.push_back(e.name);
+    fakeAudio().clearEvents();
+    return names;
+}
+
+bool SeatsTest::sounding(const std::string& sound) const {
+    rt::PlayingId latest = 0;
+    for (const auto& e : fakeAudio().events())
+        if (e.kind == rt::FakeAudioBackend::Event::Kind::Start && e.name == sound) latest = e.id;
+    if (!latest) return false;
+    for (rt::PlayingId id : fakeAudio().sounding())
+        if (id == latest) return true;
+    return false;
+}
+
+rt::Point SeatsTest::originIn(const rt::DisplayObject& node, const rt::DisplayObject& space) {
+    rt::Point p{node.x(), node.y()};
+    if (node.parent()) p = node.parent()->localToGlobal(p);
+    return space.globalToLocal(p);
+}
+
+bool SeatsTest::inside(const rt::DisplayObject& node, const rt::DisplayObject& holder) {
+    for (const rt::DisplayObject* p = node.parent(); p; p = p->parent())
+        if (p == &holder) return true;
+    return false;
+}
+
+}  // namespace seats_test
