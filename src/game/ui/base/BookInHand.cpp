@@ -3,6 +3,7 @@
 #include "game/Linkage.h"
 #include "game/MouseTouch.h"
 #include "game/events/DragEvent.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/IBook.h"
 
 namespace hospital::ui::base {
@@ -40,14 +41,7 @@ std::shared_ptr<InteractiveObj> BookInHand::putBookBack() {
 void BookInHand::onDown(rt::Event& event) {
     event.stopImmediatePropagation();
     rt::NodePtr keep = self();
-    std::shared_ptr<InteractiveObj> book = putBookBack();
-    if (!book) return;
-    auto item = std::make_shared<vo::TouchedPointItem>();
-    item->view = book;
-    item->touchedId = MouseTouch::pointerId(event);
-    item->curPoint = MouseTouch::stagePoint(event);
-    events::DragEvent drag(events::DragEvent::DRAG_START, nullptr, item);
-    book->dispatchEvent(drag);
+    if (std::shared_ptr<InteractiveObj> book = putBookBack()) handItemIntoDrag(event, book);
 }
 
 void BookInHand::moveByAndRelease(rt::Point offset, IDropHandler* handler) {
