@@ -89,8 +89,11 @@ std::string takeCensus() {
         rt::NodePtr person = panel.getPerson(n);
         std::vector<std::string> places;
         if (person) {
+            // Where it stands; only a character standing nowhere is looked for in the records, which
+            // remember a place's characters for its next showing (and may name one standing elsewhere now).
             if (person->parent()) places.push_back(placeOf(*person, game) + "/" + nameOf(*person->parent()));
-            for (std::string& kept : keptIn(person, game)) places.push_back(std::move(kept));
+            else
+                for (std::string& kept : keptIn(person, game)) places.push_back(std::move(kept));
             if (person->stage()) ++owned;
         }
         line += " " + std::to_string(n) + "=";

@@ -2,8 +2,9 @@
 // Where every character is, for long scripted runs: a census names, for each
 // of the thirteen characters of the panel, the place it stands in (the
 // panel, the drag layer, a floor, a room, or a room's record while the room
-// is not shown) and the holder it stands in there. A character found in no
-// place, or in more than one, is a fault the census names.
+// is not shown) and the holder it stands in there. A character standing in no
+// place and kept by no record, or kept by more than one, is a fault the
+// census names.
 //
 // Visits let a script go to a place through the game's own paths: the lift's
 // indicator, a door's "EnterStore", the back button's way to the hall, the
