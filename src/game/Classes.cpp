@@ -17,6 +17,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
+#include "game/ui/base/CabinetClasses.h"
 #include "game/ui/base/FurnitureClasses.h"
 #include "game/ui/base/ObjectClasses.h"
 #include "game/ui/f1/Ambulance.h"
@@ -39,6 +40,7 @@ void registerClasses() {
     ui::floors::registerClasses();
     ui::base::registerObjectClasses();
     ui::base::registerFurnitureClasses();
+    ui::base::registerCabinetClasses();
     ui::registerItemCatalogue();
     ui::stores::registerClasses();
     ui::registerPlayClasses();

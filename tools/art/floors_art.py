@@ -777,7 +777,7 @@ def bath_room():
             R(-200, 40, 110, 160, WHITE, 30) + E(-146, 160, 70, 36, WHITE) +
             group("maTong", ma_tong, frames=2, stops="all", transform=tr(-146, 150)) +
             use("f2.LaJiTong", 60, 280, "lajitong") +
-            use("floors.Coin", 110, 282, "coin_floor2") +
+            use("floors.Coin", 142, 282, "coin_floor2") +
             group("door", door_frames, frames=n, stops="1,11") +
             R(-310, -320, 480, 610, "none", 20) + C(-60, -380, 50, WHITE, "o6") +
             icon("toilet", -60, -380))

@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import floors_art as fa  # noqa: E402
 import shelves_art  # noqa: E402
+from cabinets_art import FOOT  # noqa: E402
 from floors_art import (BLUE, C, CORAL, CREAM, DARK_WOOD, DOOR_SIGNS, E, GRASS, L, LILAC, MINT, OFF, ORANGE,  # noqa
                         OUTLINE, P, PEACH, PINK, R, SKY, STEEL, SUN, WHITE, WOOD, bin_symbol, book, bottle, cup,
                         flowers, frame, glow, group, icon, lamp_symbol, paper_sheet, pot_plant, shadow, symbol, text, tr,
@@ -126,19 +127,6 @@ def table(w, h, color, top=-1):
     return (shadow(0, 0, w / 2 + 10) + R(-w / 2, -h, w, 30, color, 14) + R(-w / 2 + 20, -h + 30, 20, h - 30, DARK_WOOD,
                                                                            8, "o4") +
             R(w / 2 - 40, -h + 30, 20, h - 30, DARK_WOOD, 8, "o4"))
-
-
-def wardrobe(w, h, color):
-    inside = R(-w / 2 + 20, -h + 20, w - 40, h - 60, "#FFF8EE", 10, "o4") + L(
-        "M%s %s H%s" % (fa.fmt(-w / 2 + 30), fa.fmt(-h + 50), fa.fmt(w / 2 - 30)), STEEL, 8)
-    return shadow(0, 0, w / 2 + 16) + R(-w / 2, -h, w, h - 10, color, 18) + inside
-
-
-def hanger(name, x, y, color):
-    coat = (L("M0 0 V14", STEEL, 4) + P("M-50 24 L0 14 L50 24 L60 150 H-60 Z", color, "o4") +
-            L("M0 20 V150", OUTLINE, 3, ' opacity="0.4"'))
-    return group(name, frame(1, L("M-40 24 L0 10 L40 24", STEEL, 4)) + frame(2, coat), frames=2, stops="all",
-                 transform=tr(x, y))
 
 
 def monitor_screen(w=120, h=90):
@@ -270,19 +258,12 @@ def menzhen():
         content += stand("ui.menzhen.DC%d" % i, x + 6, BACK, "dc%d" % i)
     content += stand("ui.menzhen.MenZhenGui", 560, BACK, "menZhenGui")
     content += stand("ui.menzhen.GuiZi", 860, BACK, "guiZi")
-    yao = (cabinet(220, 320, WHITE, 1) + cross(0, -200, 26) +
-           two_state("door", R(-100, -300, 200, 270, WHITE, 14, "o4"), R(-160, -300, 60, 270, WHITE, 10, "o4")) +
-           coin("coin_menzhen", 0, -60))
-    content += at(plain("ui.menzhen.YaoGui", yao, "The medicine cabinet: a tap opens its `door`; the clinic's coin "
-                                                  "lies inside."), 3100, BACK, "yaoGui")
-    content += at(plain("ui.menzhen.XiaoGuiZi", cabinet(260, 200, MINT, 2) +
-                        two_state("door", "", R(-110, -180, 110, 150, MINT, 10, "o4")),
-                        "A low cabinet with a sliding `door`."), 2600, BACK, "xiaoGuiZi")
-    for i, x in ((1, 3400), (2, 3650)):
-        content += at(plain("ui.menzhen.YiGui%d" % i, wardrobe(220, 460, LILAC if i == 1 else SKY) +
-                            hanger("h1", -50, -410, WHITE) + hanger("h2", 50, -410, MINT),
-                            "A wardrobe with two hangers `h1` and `h2` (frame 2 holds a garment)."), x, BACK,
-                      "yiGui%d" % i)
+    # The cabinets and wardrobes are drawn by tools/art/cabinets_art.py; the low cabinet hangs on the wall
+    # between the window and the sign.
+    content += at("ui.menzhen.YaoGui", 2600, BACK - FOOT["ui.menzhen.YaoGui"], "yaoGui")
+    content += at("ui.menzhen.XiaoGuiZi", 810, 210, "xiaoGuiZi")
+    for i, x in ((1, 3250), (2, 3550)):
+        content += at("ui.menzhen.YiGui%d" % i, x, BACK - FOOT["ui.menzhen.YiGui"], "yiGui%d" % i)
     content += at(plain("ui.menzhen.DaYinJi", machine(200, 160, WHITE, False) + R(-70, -170, 140, 30, OFF, 8, "o4") +
                         group("paper", paper_sheet(2), transform=tr(0, -190, 0.7)) +
                         two_state("noResource", "", C(70, -40, 14, CORAL, "o3")),
@@ -349,11 +330,8 @@ def yake():
     content += at(plain("ui.yake.Robot", R(-60, -220, 120, 140, STEEL, 30) + C(-25, -160, 16, SKY, "o3") +
                         C(25, -160, 16, SKY, "o3") + R(-40, -80, 80, 80, STEEL, 16), "A toy robot on the shelf."),
                   4950, BACK, "robot")
-    for i, x, inside in ((1, 1900, "ui.yake.GlassHat"), (2, 4100, "ui.yake.YaoPing1")):
-        g = cabinet(260, 300, "#FFE6EF" if i == 1 else SKY, 2) + two_state(
-            "door", R(-120, -280, 240, 240, WHITE, 12, "o4"), R(-170, -280, 50, 240, WHITE, 10, "o4"))
-        content += at(plain("ui.yake.ChuGui%d" % i, g, "A cabinet whose `door` opens on a tap (\"FX_DOOR\")."),
-                      x, BACK, "chuGui%d" % i)
+    for i, x in ((1, 1900), (2, 4100)):
+        content += at("ui.yake.ChuGui%d" % i, x, BACK - FOOT["ui.yake.ChuGui"], "chuGui%d" % i)
     content += stand("ui.yake.GlassGui", 260, BACK, "glassGui")
     content += stand("ui.yake.YaGui", 4490, BACK, "yaGui")
     content += stand("ui.yake.XiaoGuiTop", 540, BACK + 60, "xiaoGuiTop")
@@ -419,9 +397,7 @@ def shoushushi():
     content += at(plain("ui.shoushushi.ShaoPingJia", table(300, 200, WHITE) + group(None, sp, transform=tr(0, -200)),
                         "The flask stand over its burner."), 5000, BACK, "shaoPingJia")
     for i, x in ((1, 5400), (2, 5700)):
-        content += at(plain("ui.shoushushi.YiChu%d" % i, wardrobe(240, 460, MINT if i == 1 else SKY) +
-                            hanger("h1", -55, -410, MINT) + hanger("h2", 55, -410, SKY),
-                            "A gown wardrobe with two hangers `h1` and `h2`."), x, BACK, "yiChu%d" % i)
+        content += at("ui.shoushushi.YiChu%d" % i, x, BACK - FOOT["ui.shoushushi.YiChu"], "yiChu%d" % i)
     content += at(bin_(pkg, MINT), 5150, FRONT, "lajitong")
     pm = (machine(220, 300, SKY) + group("lever", R(-10, -80, 20, 80, CORAL, 8, "o4"), transform=tr(130, -180)) +
           R(-40, -110, 80, 40, OFF, 10, "o4"))
@@ -491,10 +467,7 @@ def bingfang():
     for i in range(8):
         bx, row = xs[i // 2], i % 2
         cls = "ui.bingfang.ChouTi%d%d" % (i // 2 + 1, row + 1)
-        d = (R(-70, -60, 140, 60, PEACH, 10) + C(0, -30, 8, OUTLINE, None) +
-             two_state("drawer", "", R(-70, -60, 140, 80, PEACH, 10, "o4") + bottle(CORAL, 40)))
-        content += at(plain(cls, d, "A drawer under a bed; a tap opens it."), bx - 120 + row * 240, FRONT + 10,
-                      "chouTi%d%d" % (i // 2 + 1, row + 1))
+        content += at(cls, bx - 120 + row * 240, FRONT + 10 - FOOT["drawer"], "chouTi%d%d" % (i // 2 + 1, row + 1))
     content += stand("ui.bingfang.ToySet", 2700, BACK, "toySet")
     # The stand's foot lies 280 px below its registration point, so that its return area
     # (-59, 136, 140, 150) covers the drawn basket.
@@ -576,10 +549,10 @@ def canting():
                                                                        for i in range(11)) +
             R(-300, -100, 30, 100, STEEL, 8, "o4") + R(270, -100, 30, 100, STEEL, 8, "o4"))
     content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt."), 4800, FRONT, "chuanSongDai")
-    content += at(plain("ui.canting.FridgeBottom", cabinet(260, 260, SKY, 1), "The fridge's lower door."),
-                  300, BACK, "fridgeBottom")
-    content += at(plain("ui.canting.FridgeTopper", R(-130, -220, 260, 220, SKY, 18) + C(100, -110, 10, OUTLINE, None),
-                        "The fridge's upper door."), 300, BACK - 270, "fridgeTopper")
+    # The fridge's two parts, drawn by tools/art/cabinets_art.py, the upper standing on the lower.
+    content += at("ui.canting.FridgeBottom", 300, BACK - FOOT["ui.canting.FridgeBottom"], "fridgeBottom")
+    content += at("ui.canting.FridgeTopper", 430, BACK - FOOT["ui.canting.FridgeBottom"] - 190 -
+                  FOOT["ui.canting.FridgeTopper"], "fridgeTopper")
     content += at(bin_(pkg, ORANGE), 4000, FRONT, "lajitong")
     content += at(plain("ui.canting.PaperBox", R(-60, -50, 120, 50, WHITE, 12) + E(0, -50, 30, 8, SKY, "o3") +
                         group("paper", P("M-20 -50 Q0 -90 20 -50 Z", WHITE, "o3")),
@@ -617,11 +590,8 @@ def muyingshi():
         content += at(plain("ui.muyingshi.Bed", bed(420, PINK) + group("container", ""),
                             "The mother-and-baby bed: takes a character or the baby."), x, FRONT, "bed%d" % n)
     outside += at(m1, 1000, BACK - 380, "m11") + at(m2, 1600, BACK - 200, "m12") + at(m2, 2600, BACK - 200, "m21")
-    for i, c in ((1, "ui.muyingshi.FuShi3"), (2, "ui.muyingshi.WanJu1")):
-        d = R(-80, -70, 160, 70, PINK, 12) + C(0, -35, 8, OUTLINE, None) + two_state(
-            "drawer", "", R(-80, -70, 160, 90, PINK, 12, "o4") + item(c, 0, -30, "thing"))
-        content += at(plain("ui.muyingshi.ChouTi1%d" % i, d, "A drawer; a tap opens it."), 3050 + (i - 1) * 180,
-                      BACK - 200, "chouTi1%d" % i)
+    for i in (1, 2):
+        content += at("ui.muyingshi.ChouTi1%d" % i, 3050 + (i - 1) * 180, BACK - 200 - FOOT["drawer"], "chouTi1%d" % i)
     content += group(None, cabinet(380, 200, WHITE, 2), transform=tr(3140, BACK))  # the chest under the drawers
     content += stand("ui.muyingshi.ChuGui3", 3528, BACK, "chuGui3")
     content += stand("ui.muyingshi.XiYuYongPin", 4090, BACK, "xiYuYongPin")
