@@ -9,6 +9,7 @@
 #include "game/vo/Constant.h"
 #include "objects_fixture.h"
 #include "runtime/base/device.h"
+#include "runtime/base/trace.h"
 #include "runtime/display/pointer.h"
 #include "runtime/tween/engine.h"
 #include "runtime/tween/timer.h"
@@ -55,6 +56,17 @@ protected:
     void tapOn(const rt::DisplayObject& part, int finger = -1) {
         rt::Rect r = part.getBounds(stage.get());
         rt::InputInjector(*stage).tap(r.x + 12, r.y + r.height / 2, finger);
+    }
+
+    // A press on a hidden coin finds it (its analytics event) and starts its drag.
+    void expectFoundByAPress(const rt::NodePtr& coin, const std::string& event) {
+        ASSERT_TRUE(coin);
+        rt::TraceCapture trace;
+        rt::Rect r = coin->getBounds(stage.get());
+        rt::InputInjector(*stage).down(r.x + r.width / 2, r.y + r.height / 2);
+        EXPECT_TRUE(trace.contains("[LOG]" + event));
+        ASSERT_EQ(harness->drags.size(), 1u);
+        EXPECT_EQ(harness->drags[0]->view, coin);
     }
 
     // An item of the kind with its valid rectangle's bottom centre at (centre, bottom) of `space`, let go there.

@@ -12,7 +12,6 @@
 #include "game/ui/menzhen/Cabinets.h"
 #include "game/ui/muyingshi/ChouTi.h"
 #include "game/ui/yake/Cabinets.h"
-#include "runtime/base/trace.h"
 
 namespace objects_test {
 namespace {
@@ -127,12 +126,7 @@ TEST_F(CabinetsTest, TheClinicsCoinLiesInTheMedicineCabinetWhereItIsDrawn) {
     EXPECT_LT(cabinet->getChildIndex(coin.get()), cabinet->getChildIndex(cabinet->door().get()))
         << "the shut door hides it";
     tapOn(*cabinet->door());
-    rt::TraceCapture trace;
-    rt::Rect r = coin->getBounds(stage.get());
-    rt::InputInjector(*stage).down(r.x + r.width / 2, r.y + r.height / 2);
-    EXPECT_TRUE(trace.contains("[LOG]找到门诊的金币"));
-    ASSERT_EQ(harness->drags.size(), 1u);
-    EXPECT_EQ(harness->drags[0]->view, coin);
+    expectFoundByAPress(coin, "找到门诊的金币");
 }
 
 class SlidingDoorTest : public CabinetsTest {

@@ -238,14 +238,8 @@ TEST_F(BathRoomTest, ACharacterSitsWithTheLidUpAndTheNextOneSendsItOffToBeDroppe
 
 TEST_F(BathRoomTest, TheFloorsCoinLiesInTheCubicleAndIsFoundByAPress) {
     openDoor();
-    auto coin = rt::nodeAs<hospital::ui::Coin>(cubicle->itemLayer()->getChildByName("coin_floor2"));
-    ASSERT_TRUE(coin);
-    rt::TraceCapture trace;
-    rt::Rect r = coin->getBounds(stage.get());
-    rt::InputInjector(*stage).down(r.x + r.width / 2, r.y + r.height / 2);
-    EXPECT_TRUE(trace.contains("[LOG]找到二层的金币"));
-    ASSERT_EQ(harness->drags.size(), 1u);
-    EXPECT_EQ(harness->drags[0]->view, coin);
+    expectFoundByAPress(rt::nodeAs<hospital::ui::Coin>(cubicle->itemLayer()->getChildByName("coin_floor2")),
+                        "找到二层的金币");
 }
 
 }  // namespace
