@@ -206,7 +206,7 @@ def fridge_bottom():
     inside = (R(-156, -182, 328, 310, ICE, 14, "o4") + L("M8 -176 V124", STEEL, 5) +
               R(-150, 4, 316, 12, WHITE, 5, "o3") +
               R(-236, -182, 72, 310, WHITE, 12) + handle(-220, -40) +
-              group("c", ""))
+              group("c", use("ui.canting.Apple", -66, -65, "apple")))
     return symbol(cls, body + group("door", door) + group("container", inside), cls, comment=(
         "The fridge's lower part: a tap on `door` shows the inside `container` with its four compartments "
         "(items in `c`); a tap on the inside shuts it."))
@@ -221,7 +221,7 @@ def fridge_topper():
                    for y in (-37, 120))
     inside = (R(-284, -192, 348, 344, ICE, 14, "o4") + R(-280, -48, 340, 12, WHITE, 5, "o3") +
               R(-280, 97, 340, 12, WHITE, 5, "o3") + R(70, -192, 222, 344, WHITE, 14) + handle(270, 20) + rack +
-              group("c", ""))
+              group("c", prop("ui.canting.ChaShao", "chaShao", -150, -48, 8)))
     return symbol(cls, body + group("door", door) + group("container", inside), cls, comment=(
         "The fridge's upper part: a tap on `door` shows the inside `container`: two shelves and the door rack "
         "(items in `c`); a tap on the inside shuts it."))
