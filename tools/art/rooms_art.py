@@ -467,8 +467,10 @@ def bingfang():
     for i in range(8):
         bx, row = xs[i // 2], i % 2
         cls = "ui.bingfang.ChouTi%d%d" % (i // 2 + 1, row + 1)
-        # Two drawers stacked into a chest left of each bed (drawn by tools/art/cabinets_art.py).
-        content += at(cls, bx - 480, BACK - FOOT["drawer"] - (1 - row) * 160, "chouTi%d%d" % (i // 2 + 1, row + 1))
+        # Two drawers stacked into a chest beside each bed (drawn by tools/art/cabinets_art.py): left of it,
+        # but right of its table for the third bed, whose left is the toy shelf's.
+        chest = bx + 530 if i // 2 == 2 else bx - 480
+        content += at(cls, chest, BACK - FOOT["drawer"] - (1 - row) * 160, "chouTi%d%d" % (i // 2 + 1, row + 1))
     content += stand("ui.bingfang.ToySet", 2700, BACK, "toySet")
     # The stand's foot lies 280 px below its registration point, so that its return area
     # (-59, 136, 140, 150) covers the drawn basket.
