@@ -3,7 +3,7 @@
 #include "game/Linkage.h"
 #include "game/Log.h"
 #include "game/MouseTouch.h"
-#include "game/events/DragEvent.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/clothesstore/Cloth.h"
 #include "runtime/display/pointer.h"
 
@@ -63,20 +63,16 @@ void Wardrobe::doorMoved() {
 void Wardrobe::onClothDown(rt::Event& event) {
     auto* hanger = dynamic_cast<rt::MovieClip*>(event.currentTarget());
     if (!hanger || garmentOn(*hanger) == 0) return;
-    event.stopImmediatePropagation();
     auto cloth = newCloth(hanger->currentFrame());
-    if (!cloth) return;
+    if (!cloth) {
+        event.stopImmediatePropagation();
+        return;
+    }
     hanger->gotoAndStop(hanger->totalFrames());
-    rt::Point stagePoint = MouseTouch::stagePoint(event);
-    rt::Point local = globalToLocal(stagePoint);
+    rt::Point local = globalToLocal(MouseTouch::stagePoint(event));
     cloth->setPosition(local.x, local.y);
     addChild(cloth);
-    auto record = std::make_shared<vo::TouchedPointItem>();
-    record->view = cloth;
-    record->touchedId = MouseTouch::pointerId(event);
-    record->curPoint = stagePoint;
-    events::DragEvent drag(events::DragEvent::DRAG_START, nullptr, record);
-    cloth->dispatchEvent(drag);
+    handItemIntoDrag(event, cloth);
 }
 
 void Wardrobe::hang(clothesstore::Cloth& cloth, rt::MovieClip& hanger) {
