@@ -599,9 +599,12 @@ def muyingshi():
     content += stand("ui.muyingshi.ChuGui3", 3528, BACK, "chuGui3")
     content += stand("ui.muyingshi.XiYuYongPin", 4090, BACK, "xiYuYongPin")
     content += at("ui.muyingshi.BaoGaoJia", 4450, BACK - 380, "baoGaoJia")
+    # What lies in the bath (its bottom 0 to 30 px up) is drawn between the tub and its front, which the class
+    # keeps above its fourth child: the dog swims at the water line.
     tub = (shadow(0, 0, 200) + P("M-190 -150 H190 Q180 -10 120 0 H-120 Q-180 -10 -190 -150 Z", WHITE, "o6") +
-           E(0, -150, 190, 26, "#BFE6FA", "o4") + use("ui.muyingshi.BabyDog", 0, -170, "dog") +
-           taps())
+           E(0, -150, 190, 26, "#BFE6FA", "o4") + use("ui.muyingshi.BabyDog", 0, -80 - 38, "dog") + taps() +
+           P("M-186 -92 H186 Q178 -10 120 0 H-120 Q-178 -10 -186 -92 Z", WHITE, "o6") +
+           R(-180, -100, 360, 14, "#BFE6FA", 7, "o3"))
     if "ui.muyingshi.YuGang" not in PIECES:
         PIECES["ui.muyingshi.YuGang"] = symbol("ui.muyingshi.YuGang", tub, "ui.muyingshi.YuGang", comment=(
             "The baby bath with the toy dog `dog` and the taps `shuiLongTou1`, `shuiLongTou2`."))

@@ -3,10 +3,12 @@
 // parts its row reaches.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,8 @@ TEST_F(ShelvesTest, EachShelfTakesWhatItsTestsAllowAndSettlesItByItsRules) {
         item->setPosition(at.x, at.y);
         item->setScale(c.o.scale_);
         floor->childContainer->addChild(item);
+        // What art-preview shows: where the piece says a plain item would rest.
+        std::optional<rt::Rect> probed = piece->probe(item->getValidRect(piece->probeSpace()));
         floor->handleDrop(dragOf(item));
         bool taken = item->parent() != floor->childContainer.get();
         EXPECT_EQ(taken, c.o.taken_);
@@ -310,6 +314,16 @@ TEST_F(ShelvesTest, EachShelfTakesWhatItsTestsAllowAndSettlesItByItsRules) {
             rt::Rect r = item->getValidRect(space);
             EXPECT_NEAR((r.left() + r.right()) / 2, std::isnan(c.o.centre_) ? c.centre : c.o.centre_, 1e-6);
             EXPECT_NEAR(r.bottom(), std::isnan(c.o.bottom_) ? c.bottom : c.o.bottom_, 1e-6);
+        }
+        // Hung tools and walking aids have their own places, which the probe of a plain item leaves out.
+        const std::int32_t ownPlaces[] = {Constant::TYPE_GUAI_ZHANG, Constant::TYPE_GUAI_GUN,
+                                          Constant::TYPE_BENG_DAI_WA, Constant::TYPE_SHI_LI_GUN,
+                                          Constant::TYPE_SHI_LI_ZHE_YAN};
+        if (std::find(std::begin(ownPlaces), std::end(ownPlaces), c.o.kind_) == std::end(ownPlaces)) {
+            rt::Rect r = item->getValidRect(piece->probeSpace());
+            ASSERT_TRUE(probed.has_value()) << "the probe refuses what the piece takes";
+            EXPECT_NEAR(probed->x, r.x, 1e-6);
+            EXPECT_NEAR(probed->bottom(), r.bottom(), 1e-6);
         }
         if (c.o.behindAll_) {
             EXPECT_EQ(parent->getChildIndex(item.get()), 0);
