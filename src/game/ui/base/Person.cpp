@@ -92,6 +92,7 @@ constexpr int kFoodMedalFrom = 5;              // foods eaten before the medal c
 constexpr double kEyeLean = 500;               // px at which a ball leans its whole radius
 constexpr double kLeftArmFrom = 125, kRightArmFrom = 58;  // degrees of the reach that leave an arm at 0
 constexpr double kLeftArmMax = 50, kRightArmMin = -55;
+constexpr double kFarFromArms = 2000;          // px from a character's origin: beyond its drawing and the margin
 constexpr const char* kBodyNames[6] = {"body", "leftArm", "rightArm", "leftLeg", "rightLeg", "tail"};
 constexpr const char* kClothesNames[5] = {"clothes", "leftArm", "rightArm", "leftLeg", "rightLeg"};
 enum { kTorso = 0, kLeftArm = 1, kRightArm = 2, kLeftLeg = 3, kRightLeg = 4 };
@@ -1002,6 +1003,11 @@ void Person::checkMoveObj(const rt::RecordPtr& payload) {
     if (!setUp_ || !stage() || isInPanel()) return;
     rt::NodePtr view = payload ? payload->get("view").asNode() : nullptr;
     if (!view) return;
+    // An item far beyond any drawing of a character leaves lowered arms as they are: spare measuring the drawing.
+    if (leftHand_->rotation() == 0 && rightHand_->rotation() == 0) {
+        rt::Point at = globalToLocal(view->localToGlobal({0, 0}));
+        if (std::hypot(at.x, at.y) > kFarFromArms) return;
+    }
     rt::Rect o = getBounds(this);
     o = {o.x - ARM_MARGIN, o.y, o.width + 2 * ARM_MARGIN, o.height};
     rt::Rect i = view->getBounds(this);
