@@ -1166,7 +1166,8 @@ def red_eye_use(L):
 def eat_mouth_use(L):
     mx, my = L.mouth
     s = L.mouth_scale * (0.8 if L.mouth_style == "beak" else 1.0) * (1.5 if L.mouth_style == "wide" else 1.0)
-    return '<use href="#EatMouth" data-name="mouth" transform="translate(%s %s) scale(%s)"/>' % (n(mx), n(my), n(s))
+    # Named per character: one name on every frame would make it one child, stacked where frame 1 puts it.
+    return '<use href="#EatMouth" data-name="mouth%d" transform="translate(%s %s) scale(%s)"/>' % (L.n, n(mx), n(my), n(s))
 
 
 def mask_holder():

@@ -1,6 +1,8 @@
 #pragma once
 // The food channel: "FOOD_MOVE" with {obj: the dragged food or drink, or null}.
-// Every subscriber of one notice receives the same record.
+// Every subscriber of one notice receives the same record, at once and in the
+// order of subscription (the characters in the order they were set up); a
+// (callback, owner) pair stands once.
 #include "game/core/Listener.h"
 
 namespace hospital::core {

@@ -44,6 +44,9 @@ TEST_F(EyeChairTest, EachRoundOfThreeSeatingsShowsTheThreeChartsOnceAndItemsLeav
         std::multiset<int> shown;
         for (int n : {2, 3, 5}) {
             auto who = person(n);
+            // Clear eyes, and the red-eye clocks standing still: these seatings are about the charts.
+            who->setTreated();
+            Person::eyeSickers = Person::MAX_EYE_SICKERS;
             dropAt(who, *chair, {20, 0});
             shown.insert(chart->currentFrame());
             settle(*who);
@@ -51,6 +54,7 @@ TEST_F(EyeChairTest, EachRoundOfThreeSeatingsShowsTheThreeChartsOnceAndItemsLeav
         EXPECT_EQ(shown, (std::multiset<int>{1, 2, 3})) << "round " << round;
     }
     EXPECT_EQ(treatments, 0) << "no red eyes, no treatment";
+    Person::eyeSickers = 0;  // the clocks run again for the tests after this one
 }
 
 // Waits, a second of frame-clock time a frame, for the character's eyes to turn red.

@@ -4,16 +4,20 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/IPersonPanel.h"
 #include "game/Linkage.h"
 #include "game/Log.h"
 #include "game/LogApp.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/FoodListener.h"
 #include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
 #include "game/ui/base/BookInHand.h"
 #include "game/ui/base/EatMouth.h"
 #include "game/ui/base/IBook.h"
+#include "game/ui/base/IDrinkable.h"
+#include "game/ui/base/IEatable.h"
 #include "game/ui/base/KouZhao.h"
 #include "game/ui/base/RedEye.h"
 #include "game/ui/base/Virus.h"
@@ -22,8 +26,10 @@
 #include "game/ui/clothesstore/Hat.h"
 #include "game/ui/yake/JiaYa.h"
 #include "game/vo/Constant.h"
+#include "game/vo/GameData.h"
 #include "game/vo/RewardsCollection.h"
 #include "game/vo/ViewAndSound.h"
+#include "runtime/base/random.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/pointer.h"
 #include "runtime/tween/tween.h"
@@ -74,9 +80,49 @@ constexpr double kMouthReach = 50;
 constexpr double kSwingFactor = 50;            // degrees per px/ms of drag speed
 constexpr double kSwingThreshold = 0.05;       // px/ms
 constexpr rt::Point kDressedOff{-150, 0};      // a garment that makes room slides left
+constexpr const char* kMoveCheck = "MOVE_CHECK";  // the floor's report of a dragged item
+constexpr double kEatAniToMouth = 133;         // the food channel's mouth lies this far below eatAni
+constexpr double kFirstRedEyes = 20;           // s after set-up, and up to twice as long
+constexpr double kRedEyesAfterChair = 60;      // s after leaving the eye-examination chair
+constexpr double kNeedWait = 5;                // s of time in view, and up to twice as long
+constexpr double kNeedShown = 5;               // s
+constexpr double kBubbleTween = 0.3;           // s
+constexpr double kClearFoodDelay = 0.5;        // s after eating or drinking
+constexpr int kFoodMedalFrom = 5;              // foods eaten before the medal collection is asked
+constexpr double kEyeLean = 500;               // px at which a ball leans its whole radius
+constexpr double kLeftArmFrom = 125, kRightArmFrom = 58;  // degrees of the reach that leave an arm at 0
+constexpr double kLeftArmMax = 50, kRightArmMin = -55;
+constexpr double kFarFromArms = 2000;          // px from a character's origin: beyond its drawing and the margin
 constexpr const char* kBodyNames[6] = {"body", "leftArm", "rightArm", "leftLeg", "rightLeg", "tail"};
 constexpr const char* kClothesNames[5] = {"clothes", "leftArm", "rightArm", "leftLeg", "rightLeg"};
 enum { kTorso = 0, kLeftArm = 1, kRightArm = 2, kLeftLeg = 3, kRightLeg = 4 };
+
+// The eating face's eyes, by character number, in the first eye clip's
+// coordinates: each eye's centre (the middle of its travel) and rest place,
+// and the radius of the travel.
+struct EyeRow {
+    rt::Point leftCentre, leftRest, rightCentre, rightRest;
+    double radius;
+};
+
+const std::array<EyeRow, Person::PEOPLE> kEyes = {{
+    {{-70, 5.6}, {-54, 7}, {81, 3}, {57.6, 5.6}, 30},
+    {{-59, 0}, {-41, 4}, {59, 0}, {41, 4}, 25},
+    {{-74, 1}, {-56, 7}, {76, 7}, {59, 5.6}, 25},
+    {{-40, 0}, {-34, 10.7}, {43, 1.4}, {36, 10}, 20},
+    {{-72, 1}, {-56, 7}, {80, 4}, {62, 5.6}, 30},
+    {{-74, 3}, {-64, 11}, {75, 2.6}, {55, 10}, 30},
+    {{-71, 0}, {-54, 7}, {77, 2}, {57, 5.6}, 30},
+    {{-90, 0}, {-65, 9}, {76, 4}, {55, 7.6}, 30},
+    {{-41, 0}, {-37, 2}, {42, 0}, {38, 2}, 15},
+    {{-103, 0}, {-87, 7}, {75, 1}, {59, 5.6}, 25},
+    {{-86, 2}, {-72, 7}, {78, 1}, {62, 5.6}, 25},
+    {{-71, 2}, {-56, 7}, {78, 1}, {57, 5.6}, 25},
+    {{-44, 4}, {-33, 7}, {48, 2}, {35, 7}, 15},
+}};
+
+// A random real from `from` up to (not including) twice it.
+double fromTo2x(double from) { return from + rt::random::next() * from; }
 
 template <class T>
 std::shared_ptr<T> childAs(const rt::DisplayObjectContainer* container, const std::string& name) {
@@ -126,11 +172,21 @@ Person::Person() {
     jiaYaPress_ = rt::bind(this, &Person::onJiaYaDown);
     tickNormal_ = rt::bind(this, &Person::tick2Normal);
     tickSwing_ = rt::bind(this, &Person::checkDrag);
+    tickEye_ = rt::bind(this, &Person::checkEye);
+    onFood_ = rt::bind(this, &Person::doDrinkOrEat);
+    onMoveCheck_ = rt::bind(this, &Person::checkMoveObj);
 }
 
 Person::~Person() {
     core::Ticker::getInstance().removeListener(tickNormal_);
     core::Ticker::getInstance().removeListener(tickSwing_);
+    if (reacting_) {
+        // Characters last for the application's life; this is for those that don't (tests).
+        core::Ticker::getInstance().removeListener(tickEye_);
+        vo::GameData::foodListener().removeListener(onFood_);
+        Constant::moveListener().removeListener(kMoveCheck, onMoveCheck_);
+        if (eyeRed_) eyeSickers = std::max(0, eyeSickers - 1);
+    }
 }
 
 void Person::onConstructed() {
@@ -232,8 +288,18 @@ void Person::init() {
     place();
     // 7.
     setStatus(NORMAL);
-    // 8. Presses on worn things. (Red eyes, the food channel and the arm reach come with the reactions.)
+    // 8. The reactions and the presses on worn things.
+    startReactions();
     registerPresses();
+}
+
+void Person::startReactions() {
+    Constant::moveListener().addListener(kMoveCheck, onMoveCheck_);
+    vo::GameData::foodListener().addListener(onFood_);
+    redEyesTime_ = fromTo2x(kFirstRedEyes);
+    isTreating_ = false;
+    core::Ticker::getInstance().addListener(tickEye_);
+    reacting_ = true;
 }
 
 void Person::makeOwnHat() {
@@ -371,10 +437,9 @@ void Person::doAction(const rt::RecordPtr& action) {
     if (!action) return;
     std::string kind = action->string("type");
     if (kind == "InPanel") {
-        if (parts_.needBubble) {
-            rt::Tween::killTweensOf(parts_.needBubble);
-            parts_.needBubble->setScale(0);
-        }
+        hideBubble();
+        needStatus_ = NEED_STATUS_WAIT;
+        needTime_ = kNeedWait;
     } else if (kind == "DragStart" || kind == "SELECTED") {
         setStatus(HAPPY);
         if (kind == "DragStart") startSwing();
@@ -758,21 +823,206 @@ void Person::treatEye(bool left) {
 
 void Person::setInTreating() {
     isTreating_ = true;
-    if (parts_.needBubble) {
-        rt::Tween::killTweensOf(parts_.needBubble);
-        parts_.needBubble->setScale(0);
+    hideBubble();
+    needStatus_ = NEED_STATUS_WAIT;
+}
+
+void Person::setTreated() { setRedEye(false); }
+
+void Person::setEndTeat() {
+    isTreating_ = false;
+    redEyesTime_ = kRedEyesAfterChair;
+}
+
+void Person::setRedEye(bool red) {
+    if (red != eyeRed_) eyeSickers = std::max(0, eyeSickers + (red ? 1 : -1));
+    eyeRed_ = red;
+    for (const auto& e : eyes_) {
+        auto overlay = e.lock();
+        if (!overlay) continue;
+        if (red) overlay->setSick();
+        else overlay->setVisible(false);
     }
 }
 
-void Person::setTreated() {
-    if (eyeRed_) {
-        eyeRed_ = false;
-        --eyeSickers;
-    }
-    for (const auto& e : eyes_)
-        if (auto overlay = e.lock()) overlay->setVisible(false);
+bool Person::isInPanel() const {
+    if (!stage() || !parent()) return false;
+    return dynamic_cast<const IPersonPanel*>(parent()->parent()) != nullptr;
 }
 
-void Person::setEndTeat() { isTreating_ = false; }
+void Person::checkEye(const rt::RecordPtr& tick) {
+    if (isTreating_) return;
+    const double dt = (tick ? tick->number("dt") : 0) / 1000;
+    if (!eyeRed_) {
+        if (eyeSickers >= MAX_EYE_SICKERS) return;
+        redEyesTime_ -= dt;
+        if (redEyesTime_ > 0) return;
+        setRedEye(true);
+        needStatus_ = NEED_STATUS_WAIT;
+        needTime_ = fromTo2x(kNeedWait);
+        return;
+    }
+    if (isInPanel()) return;
+    switch (needStatus_) {
+        case NEED_STATUS_WAIT:
+            if (!isInView()) {
+                needTime_ = 0;  // grows as soon as it comes into view
+                return;
+            }
+            needTime_ -= dt;
+            if (needTime_ > 0) return;
+            needStatus_ = NEED_STATUS_SHOW;
+            tweenBubble(1, &Person::onBubbleShow);
+            return;
+        case NEED_STATUS_STANDBY:
+            needTime_ -= dt;
+            if (needTime_ > 0) return;
+            needStatus_ = NEED_STATUS_HIDE;
+            tweenBubble(0, &Person::onBubbleHide);
+            return;
+        default: return;  // the bubble's tween runs
+    }
+}
+
+void Person::tweenBubble(double to, void (Person::*done)()) {
+    const rt::NodePtr& bubble = parts_.needBubble;
+    if (!bubble) return (this->*done)();
+    rt::Tween::to(bubble, kBubbleTween, {{"scaleX", to}, {"scaleY", to}},
+                  {.ease = rt::ease::linear, .onComplete = [this, done, alive = std::weak_ptr(self())] {
+                       if (!alive.expired()) (this->*done)();
+                   }});
+}
+
+void Person::onBubbleShow() {
+    needTime_ = kNeedShown;
+    needStatus_ = NEED_STATUS_STANDBY;
+}
+
+void Person::onBubbleHide() {
+    needStatus_ = NEED_STATUS_WAIT;
+    needTime_ = fromTo2x(kNeedWait);
+}
+
+void Person::hideBubble() {
+    if (!parts_.needBubble) return;
+    rt::Tween::killTweensOf(parts_.needBubble);
+    parts_.needBubble->setScale(0);
+}
+
+// --- the food channel
+
+rt::Point Person::foodMouthPoint() const {
+    const auto& marker = parts_.eatAni;
+    return marker ? rt::Point{marker->x(), marker->y() + kEatAniToMouth} : mouthPoint();
+}
+
+void Person::doDrinkOrEat(const rt::RecordPtr& payload) {
+    if (!stage() || !DropTarget::ancestorsVisible(*this) || hasJiaYa_ || realStatus_ == EAT) return;
+    rt::NodePtr obj = payload ? payload->get("obj").asNode() : nullptr;
+    if (!obj) {
+        if (realStatus_ == WAIT_EAT) {
+            eyePointTo(std::nullopt);
+            setStatus(NORMAL);
+        }
+        return;
+    }
+    auto* item = dynamic_cast<InteractiveObj*>(obj.get());
+    if (!item) return;
+    rt::Rect r = item->getValidRect(*this);
+    rt::Point c = centre(r);
+    double d = distance(c, foodMouthPoint());
+    if (d > FOOD_SEEN) {
+        if (realStatus_ == WAIT_EAT) {
+            if (mouth_ && !mouthNode_.expired()) mouth_->reset();
+            setStatus(NORMAL);
+            eyePointTo(std::nullopt);
+        }
+        return;
+    }
+    if (d < FOOD_REACHED) return eatFromChannel(obj);
+    if (realStatus_ != WAIT_EAT) setStatus(WAIT_EAT);
+    if (realStatus_ == WAIT_EAT) eyePointTo(localToGlobal(c));
+}
+
+void Person::eatFromChannel(const rt::NodePtr& obj) {
+    eyePointTo(std::nullopt);
+    rt::Tween::delayedCall(
+        kClearFoodDelay, [] { vo::GameData::foodListener().notify(rt::Record::make({{"obj", nullptr}})); }, self());
+    if (auto* drink = dynamic_cast<IDrinkable*>(obj.get())) {
+        drink->doDrink();
+        setStatus(EAT);
+        return;
+    }
+    auto* food = dynamic_cast<IEatable*>(obj.get());
+    if (!food || !food->canEat()) return;
+    food->doEat();
+    controller::sound::SoundCtrller::getInstance().showFx("FX_EAT");
+    if (++foodEatCount >= kFoodMedalFrom) {
+        auto medals = vo::RewardsCollection::getInstance();
+        if (!medals->hasGot(vo::RewardsCollection::MEDAL_FOOD)) medals->show(vo::RewardsCollection::MEDAL_FOOD);
+    }
+    setStatus(EAT);
+}
+
+void Person::eyePointTo(std::optional<rt::Point> stagePoint) {
+    const auto& face = parts_.eat;
+    if (!face) return;
+    const std::string prefix = "eye" + std::to_string(skin_) + "_";
+    std::shared_ptr<rt::MovieClip> clips[2] = {face->getChildByNameAs<rt::MovieClip>(prefix + "1"),
+                                               face->getChildByNameAs<rt::MovieClip>(prefix + "2")};
+    const EyeRow& row = kEyes[skin_ - 1];
+    auto placeBalls = [&](rt::Point left, rt::Point right) {
+        for (const auto& clip : clips) {
+            if (!clip) continue;
+            if (rt::NodePtr ball = clip->getChildByName("leftBall")) ball->setPosition(left.x, left.y);
+            if (rt::NodePtr ball = clip->getChildByName("rightBall")) ball->setPosition(right.x, right.y);
+        }
+    };
+    if (!stagePoint) {
+        placeBalls(row.leftRest, row.rightRest);
+        for (const auto& clip : clips)
+            if (clip) clip->play();
+        return;
+    }
+    for (const auto& clip : clips)
+        if (clip) clip->gotoAndStop(1);
+    if (!clips[0]) return;
+    const rt::Point p = clips[0]->globalToLocal(*stagePoint);
+    auto lean = [&](rt::Point c) {
+        double theta = std::atan2(p.y - c.y, p.x - c.x);
+        double d = distance(c, p);
+        double r = d <= row.radius ? d : std::min(1.0, d / kEyeLean) * row.radius;
+        return rt::Point{c.x + r * std::cos(theta), c.y + r * std::sin(theta)};
+    };
+    placeBalls(lean(row.leftCentre), lean(row.rightCentre));
+}
+
+// --- the arm reach
+
+void Person::checkMoveObj(const rt::RecordPtr& payload) {
+    if (!setUp_ || !stage() || isInPanel()) return;
+    rt::NodePtr view = payload ? payload->get("view").asNode() : nullptr;
+    if (!view) return;
+    // An item far beyond any drawing of a character leaves lowered arms as they are: spare measuring the drawing.
+    if (leftHand_->rotation() == 0 && rightHand_->rotation() == 0) {
+        rt::Point at = globalToLocal(view->localToGlobal({0, 0}));
+        if (std::hypot(at.x, at.y) > kFarFromArms) return;
+    }
+    rt::Rect o = getBounds(this);
+    o = {o.x - ARM_MARGIN, o.y, o.width + 2 * ARM_MARGIN, o.height};
+    rt::Rect i = view->getBounds(this);
+    if (!o.intersects(i)) {
+        setLeftArmRotation(0);
+        setRightArmRotation(0);
+        return;
+    }
+    rt::Point p{i.x + i.width / 2, i.bottom()};
+    bool left = p.x < 0;
+    const rt::Sprite& pivot = left ? *leftHand_ : *rightHand_;  // the hands stand at the arms' pivots
+    constexpr double kDegrees = 180 / 3.14159265358979323846;
+    double theta = std::atan2(p.y - pivot.y(), p.x - pivot.x()) * kDegrees;
+    if (left) setLeftArmRotation(std::clamp(theta - kLeftArmFrom, 0.0, kLeftArmMax));
+    else setRightArmRotation(std::clamp(theta - kRightArmFrom, kRightArmMin, 0.0));
+}
 
 }  // namespace hospital::ui::base

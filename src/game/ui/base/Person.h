@@ -15,6 +15,11 @@
 //   display tree until it is given back.
 // - Worn hat, glasses, mask and braces answer a press: the kept item is
 //   handed into a drag under the finger.
+// - Reactions: the eyes turn red some time after set-up (at most six
+//   characters at once) and a need bubble shows now and then until they are
+//   treated; food and drinks dragged near the mouth are followed with the
+//   eyes and eaten or drunk ("FOOD_MOVE"); the nearer arm turns toward an
+//   item dragged past ("MOVE_CHECK").
 // - Set-up runs once, when the character first reaches the stage.
 #include <array>
 #include <cstdint>
@@ -47,6 +52,17 @@ public:
     static constexpr int PEOPLE = 13;          // characters are numbered 1..PEOPLE
     static constexpr int DEFAULT_CLOTH = 25;   // the garment of a character without a name
     static constexpr double BACK_TO_NORMAL_MS = 2000;
+
+    // The need bubble's states.
+    static constexpr int NEED_STATUS_WAIT = 1;
+    static constexpr int NEED_STATUS_SHOW = 2;     // growing
+    static constexpr int NEED_STATUS_STANDBY = 3;  // shown
+    static constexpr int NEED_STATUS_HIDE = 4;     // shrinking
+
+    static constexpr int MAX_EYE_SICKERS = 6;      // red-eyed characters at a time
+    static constexpr double FOOD_SEEN = 250;       // px from the mouth point: the eyes follow, the mouth opens
+    static constexpr double FOOD_REACHED = 50;     // px: eaten or drunk
+    static constexpr double ARM_MARGIN = 90;       // px beside the drawn bounds where an arm reaches
 
     // Characters whose eyes are red; foods eaten by all characters together.
     static inline int eyeSickers = 0;
@@ -92,6 +108,11 @@ public:
     void setTreated();
     void setEndTeat();
     bool isTreating() const { return isTreating_; }
+    double redEyesTime() const { return redEyesTime_; }
+    int needStatus() const { return needStatus_; }
+    double needTime() const { return needTime_; }
+    // The food channel's mouth point: the marker eatAni moved 133 px down.
+    rt::Point foodMouthPoint() const;
 
     // --- what is kept out of the display tree
     using ItemPtr = std::shared_ptr<InteractiveObj>;
@@ -136,6 +157,20 @@ protected:
     void onGlassDown(rt::Event& event);
     void onHatDown(rt::Event& event);
     void onJiaYaDown(rt::Event& event);
+
+    // Red eyes on (each overlay turns red) or off (each overlay hidden); the
+    // count of red-eyed characters follows the change, never below 0.
+    void setRedEye(bool red);
+    // The red-eye clock and the need bubble, on every frame-clock tick.
+    void checkEye(const rt::RecordPtr& tick);
+    void onBubbleShow();
+    void onBubbleHide();
+    // On the display tree, in the character panel's row.
+    bool isInPanel() const;
+    // The eating face's eyes look at a stage point, or go back to rest.
+    void eyePointTo(std::optional<rt::Point> stagePoint);
+    // The arm on the dragged item's side turns toward it ({view}).
+    void checkMoveObj(const rt::RecordPtr& payload);
 
 private:
     enum class Kept { Cloth, Glass, KouZhao, Hat, JiaYa, Virus };
@@ -185,6 +220,12 @@ private:
 
     void pressWorn(rt::Event& event, Kept kind);
     void registerPresses();
+    void startReactions();
+    // A food or drink on the food channel ({obj}, null when let go).
+    void doDrinkOrEat(const rt::RecordPtr& payload);
+    void eatFromChannel(const rt::NodePtr& obj);
+    void hideBubble();
+    void tweenBubble(double to, void (Person::*done)());
 
     int skin_ = 1;
     int clothId_ = DEFAULT_CLOTH;
@@ -208,9 +249,13 @@ private:
     std::vector<std::weak_ptr<RedEye>> eyes_;
     EatMouth* mouth_ = nullptr;
     std::weak_ptr<rt::DisplayObject> mouthNode_;
+    double redEyesTime_ = 0;  // s until the eyes turn red
+    int needStatus_ = NEED_STATUS_WAIT;
+    double needTime_ = 0;     // s left in the need state
+    bool reacting_ = false;   // the clock and the channels are subscribed
 
     rt::EventListener stageListener_, kouZhaoPress_, glassPress_, hatPress_, jiaYaPress_;
-    core::Listener::Callback tickNormal_, tickSwing_;
+    core::Listener::Callback tickNormal_, tickSwing_, tickEye_, onFood_, onMoveCheck_;
 };
 
 }  // namespace hospital::ui::base
