@@ -9,6 +9,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev librsvg2-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libwebkit2gtk-4.1-dev xvfb xauth
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
 )
 

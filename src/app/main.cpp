@@ -14,6 +14,8 @@
 #include "runtime/base/device.h"
 #include "runtime/base/trace.h"
 #include "runtime/native/links.h"
+#include "runtime/native/photo_album.h"
+#include "runtime/native/web_view.h"
 #include "runtime/net/http.h"
 #include "runtime/render/renderer.h"
 
@@ -90,6 +92,12 @@ int main(int argc, char** argv) {
     rt::setSiteRoot(o.site);
     // A run without a window opens no browser: links go to the trace.
     if (o.headless) rt::setLinks(std::make_unique<rt::RecordingLinkOpener>());
+    // Nor a web view (nor one on SDL's dummy driver, which has no display): the page goes to the trace.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (o.headless || (driver && std::string(driver) == "dummy"))
+        rt::setWebViewFactory([] { return std::make_unique<rt::RecordingWebView>(); });
+    // Nor does it write into the user's pictures.
+    if (o.headless) rt::setPhotoAlbum(std::make_unique<rt::RecordingAlbum>());
     setup.makeHost = [o](int width, int height) { return startPlatform(o, width, height); };
     setup.visit = [](const std::string& place) { hospital::visitPlace(place); };
     setup.shutdown = [] {

@@ -18,6 +18,8 @@
 #include "game/ui/StartScene.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/CabinetClasses.h"
+#include "game/ui/Nubiland.h"
+#include "game/controller/NetworkMonitor.h"
 #include "game/ui/base/FurnitureClasses.h"
 #include "game/ui/base/ObjectClasses.h"
 #include "game/ui/f1/Ambulance.h"
@@ -37,6 +39,8 @@ void registerClasses() {
     link<ui::CrossPromo>(ui::CrossPromo::CLASS_NAME);
     link<ui::ButtonWechat>(ui::ButtonWechat::CLASS_NAME);
     link<ui::WechatInfo>(ui::WechatInfo::CLASS_NAME);
+    link<ui::Nubiland>(ui::Nubiland::CLASS_NAME);
+    link<controller::NetworkMonitor>(controller::NetworkMonitor::CLASS_NAME);
     ui::floors::registerClasses();
     ui::base::registerObjectClasses();
     ui::base::registerFurnitureClasses();

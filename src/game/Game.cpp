@@ -30,7 +30,8 @@ rt::ArtDemand artDemand() {
     for (std::string& name : rt::ClassRegistry::instance().names())
         if (!name.starts_with("ui.disableShapes.")) demand.names.push_back(std::move(name));
     // Symbols made by name rather than through a class.
-    for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP}) demand.names.emplace_back(symbol);
+    for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP, "TPL_CP1", "TPL_CP2"})
+        demand.names.emplace_back(symbol);
     demand.essential = {MainApplication::CLASS_NAME, ui::LaunchScreen::CLASS_NAME, ui::Loading::CLASS_NAME,
                         clips::LoadingAnimation::CLASS_NAME, ui::StartScene::CLASS_NAME};
     return demand;

@@ -111,6 +111,8 @@ void MainApplication::showStart() {
     addEventListener(BACK_TO_MAIN, rt::bind(this, &MainApplication::onBack2Main));
     addEventListener(ui::StartScene::START_COMPLETE, rt::bind(this, &MainApplication::goGame));
     addEventListener(CLICK_EFFECT, rt::bind(this, &MainApplication::onClickEffect));
+    // The map raises it when the hospital is picked; the game is already on.
+    addEventListener(ui::Nubiland::GO_GAME, [](rt::Event&) {});
     addChild(vo::RewardsCollection::getInstance());
     showNewStartScene();
     Ticker::getInstance().addListener(rt::bind(this, &MainApplication::onTick));

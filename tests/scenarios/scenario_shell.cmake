@@ -9,6 +9,8 @@ cmake_policy(VERSION 3.20)
 #   DRAWN     run in a window (SDL's dummy driver), every frame drawn, at 1920 x 1080
 #   MAX_RSS_MB  the last "memory" line of the trace must stay below this
 #   CENSUS    frames between two censuses of the characters; each must find all thirteen
+#   FAKE_SITE the fake-site tool: the run is made against the maker's sample site,
+#             in real time (replies come on their own clock, not the frames')
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${OUTDIR})
@@ -16,7 +18,11 @@ file(MAKE_DIRECTORY ${OUTDIR})
 if(NOT PLATFORM)
   set(PLATFORM desktop)
 endif()
-set(args --fast --platform ${PLATFORM} --frames ${FRAMES} --input ${INPUT} --trace ${OUTDIR}/trace.txt)
+set(pace --fast)
+if(FAKE_SITE)
+  set(pace "")
+endif()
+set(args ${pace} --platform ${PLATFORM} --frames ${FRAMES} --input ${INPUT} --trace ${OUTDIR}/trace.txt)
 if(DRAWN)
   set(ENV{SDL_VIDEODRIVER} dummy)
   list(APPEND args --size 1920x1080)
@@ -32,6 +38,9 @@ endif()
 foreach(frame ${SHOTS})
   list(APPEND args --screenshot-at ${frame}:${OUTDIR}/frame${frame}.png)
 endforeach()
+if(FAKE_SITE)
+  set(HOSPITAL ${FAKE_SITE} -- ${HOSPITAL})
+endif()
 run_hospital(${args})
 
 # Each line of the EXPECT file must be a whole trace line, after the one before it.

@@ -413,23 +413,17 @@ def cross_promo():
                    for n, s, x, y in places)
     bar = ('    <!-- The heads-up bar: corner buttons over the design area. -->\n'
            '    <symbol id="CrossPromo" data-class="ui.CrossPromo">\n%s    </symbol>\n' % uses)
-    squares = []
-    for i in range(7):
-        for j in range(7):
-            if (i * 3 + j * 5 + i * j) % 3 == 0 or (i in (0, 6) and j in (0, 6)):
-                squares.append('        <rect x="%d" y="%d" width="34" height="34" rx="4" fill="%s"/>\n'
-                               % (-122 + i * 36, -122 + j * 36, OUTLINE))
-    panel = ('    <!-- The follow-us panel: a veil, a card and the QR code (`wechat`). -->\n'
+    panel = ('    <!-- The follow-us panel: a veil, a card and the frame of the QR code (`wechat`), which\n'
+             '         shows the follow-us picture. -->\n'
              '    <symbol id="WechatInfo" data-class="ui.WechatInfo">\n'
              '      <rect x="-2000" y="-2000" width="5920" height="5080" fill="%s" opacity="0.55"/>\n'
              '      <rect class="o6" x="610" y="230" width="700" height="620" rx="40" fill="%s"/>\n'
              '      <rect class="o6" x="610" y="230" width="700" height="110" rx="40" fill="%s"/>\n'
              '      <use href="#ButtonWechat" transform="translate(960 285) scale(0.7)"/>\n'
              '      <g data-name="wechat" transform="translate(960 590)">\n'
-             '        <rect class="o4" x="-140" y="-140" width="280" height="280" rx="20" fill="%s"/>\n'
-             '%s'
+             '        <rect class="o4" x="-150" y="-150" width="300" height="300" rx="24" fill="%s"/>\n'
              '      </g>\n'
-             '    </symbol>\n' % (OUTLINE, CREAM, GRASS, WHITE, "".join(squares)))
+             '    </symbol>\n' % (OUTLINE, CREAM, GRASS, WHITE))
     svg_file("ui/CrossPromo.svg", "The heads-up bar, its buttons and the follow-us panel.",
              "".join(buttons) + bar + panel)
 

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "runtime/base/file.h"
+
 namespace fakesite {
 namespace {
 
@@ -275,6 +277,9 @@ void addSampleRoutes(FakeSite& site) {
                  R"(/v/1en.webm","time":"05:12"}}],)"
                  R"("movieSetting":{"status":"on","newVideo":"1","limit":6},)"
                  R"("covers":[],"apps":[],"parentMessage":{},"rate":""})"});
+    // The sample promotion package (tools/art/promo_art.py --samples).
+    if (auto package = rt::readFile(std::string(FAKE_SITE_SAMPLES_DIR) + "/res/promo.pkg"))
+        site.file("/res/promo.pkg", std::move(*package));
     const char* page =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%s</title></head>"
         "<body><h1>%s</h1><p>A page of the local fake site.</p></body></html>";

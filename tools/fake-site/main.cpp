@@ -1,14 +1,21 @@
 // fake-site: serves the sample replies of the maker's server on 127.0.0.1,
 // so the game can be run against it with --site.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fake_site.h"
 #include "runtime/base/file.h"
 #include "runtime/base/parse.h"
+
+extern char** environ;
 
 namespace {
 
@@ -23,7 +30,28 @@ void usage() {
                  "  /appresource/pages/   the parents and more-apps pages\n"
                  "--files DIR serves every file under DIR at its relative path (with Range),\n"
                  "for example DIR/res/promo.pkg as /res/promo.pkg.\n"
-                 "Run the game against it with: hospital --site http://127.0.0.1:PORT\n";
+                 "Run the game against it with: hospital --site http://127.0.0.1:PORT\n"
+                 "or let it run one: fake-site [--files DIR] -- COMMAND ARGS... serves while COMMAND\n"
+                 "runs (with --site ROOT added to its arguments) and exits with its status.\n";
+}
+
+// Runs the command against the site, with --site ROOT added; its exit status.
+int runCommand(fakesite::FakeSite& site, std::vector<std::string> command) {
+    command.push_back("--site");
+    command.push_back(site.root());
+    std::vector<char*> argv;
+    for (std::string& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::cerr << "fake-site: cannot start " << command.front() << "\n";
+        return 127;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    site.stop();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 }  // namespace
@@ -31,9 +59,18 @@ void usage() {
 int main(int argc, char** argv) {
     int port = 8080;
     std::string files;
+    std::vector<std::string> command;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
+        if (a == "--") {
+            command.assign(argv + i + 1, argv + argc);
+            if (command.empty()) {
+                std::cerr << "fake-site: no command after --\n";
+                return 2;
+            }
+            port = 0;
+            break;
+        } else if (a == "--help" || a == "-h") {
             usage();
             return 0;
         } else if (a == "--port" && i + 1 < argc && rt::parseNumber(argv[i + 1], port) && port >= 0 && port < 65536) {
@@ -75,6 +112,7 @@ int main(int argc, char** argv) {
         }
         std::cout << line << std::endl;
     });
+    if (!command.empty()) return runCommand(site, command);
     std::signal(SIGINT, [](int) { stopRequested = 1; });
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
     std::cout << "fake-site: serving " << site.root() << " (Ctrl+C stops)" << std::endl;

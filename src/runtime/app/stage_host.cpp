@@ -3,6 +3,7 @@
 #include "runtime/audio/audio_backend.h"
 #include "runtime/display/event.h"
 #include "runtime/native/extension.h"
+#include "runtime/native/web_view.h"
 #include "runtime/net/http.h"
 #include "runtime/net/network_watch.h"
 #include "runtime/tween/engine.h"
@@ -64,6 +65,7 @@ void StageHost::frame() {
     pumpHttp();
     pumpNetworkWatches();
     pumpExtensions();
+    pumpWebViews();
     tweens().advance();
     stage_->advanceFrame();
     overlays_->advance();
