@@ -16,6 +16,7 @@
 #include "game/ui/SeatClasses.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
+#include "game/ui/TreatEye.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/FurnitureClasses.h"
 #include "game/ui/base/ObjectClasses.h"
@@ -45,6 +46,7 @@ void registerClasses() {
     ui::registerSeatClasses();
     link<ui::Coin>(ui::Coin::CLASS_NAME);
     link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
+    link<ui::TreatEye>(ui::TreatEye::CLASS_NAME);
     ui::f1::registerCloseupClasses();
     effect::registerClasses();
 }

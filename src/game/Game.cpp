@@ -6,9 +6,11 @@
 #include "game/adbridge/DemoGdtExtension.h"
 #include "game/clips/LoadingAnimation.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/effect/UnlockEffects.h"
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
+#include "game/ui/TreatEye.h"
 #include "runtime/display/class_registry.h"
 
 namespace hospital {
@@ -30,7 +32,9 @@ rt::ArtDemand artDemand() {
     for (std::string& name : rt::ClassRegistry::instance().names())
         if (!name.starts_with("ui.disableShapes.")) demand.names.push_back(std::move(name));
     // Symbols made by name rather than through a class.
-    for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP}) demand.names.emplace_back(symbol);
+    for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP, ui::TreatEye::DROP, effect::UnlockAni::DOT,
+                               effect::UnlockStars::STAR})
+        demand.names.emplace_back(symbol);
     demand.essential = {MainApplication::CLASS_NAME, ui::LaunchScreen::CLASS_NAME, ui::Loading::CLASS_NAME,
                         clips::LoadingAnimation::CLASS_NAME, ui::StartScene::CLASS_NAME};
     return demand;
