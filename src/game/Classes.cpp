@@ -17,6 +17,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/TreatEye.h"
+#include "game/ui/WatchVideo.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/FurnitureClasses.h"
 #include "game/ui/base/ObjectClasses.h"
@@ -47,6 +48,7 @@ void registerClasses() {
     link<ui::Coin>(ui::Coin::CLASS_NAME);
     link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
     link<ui::TreatEye>(ui::TreatEye::CLASS_NAME);
+    link<ui::WatchVideo>(ui::WatchVideo::CLASS_NAME);
     ui::f1::registerCloseupClasses();
     effect::registerClasses();
 }

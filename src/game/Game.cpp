@@ -10,7 +10,9 @@
 #include "game/ui/LaunchScreen.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
+#include "game/ui/NubiAds.h"
 #include "game/ui/TreatEye.h"
+#include "game/vo/NubiAdsConfig.h"
 #include "runtime/display/class_registry.h"
 
 namespace hospital {
@@ -33,8 +35,14 @@ rt::ArtDemand artDemand() {
         if (!name.starts_with("ui.disableShapes.")) demand.names.push_back(std::move(name));
     // Symbols made by name rather than through a class.
     for (const char* symbol : {MainApplication::CLICK_EFFECT_CLIP, ui::TreatEye::DROP, effect::UnlockAni::DOT,
-                               effect::UnlockStars::STAR})
+                               effect::UnlockStars::STAR, ui::NubiAds::CLOSE, ui::NubiAds::DOWNLOAD})
         demand.names.emplace_back(symbol);
+    for (const auto& advert : vo::NubiAdsConfig::config())
+        for (const char* lang : {"EN", "ZH"}) {
+            std::string name = advert.def;
+            name.replace(name.find(vo::NubiAdsConfig::LANG), std::string(vo::NubiAdsConfig::LANG).size(), lang);
+            demand.names.push_back(std::move(name));
+        }
     demand.essential = {MainApplication::CLASS_NAME, ui::LaunchScreen::CLASS_NAME, ui::Loading::CLASS_NAME,
                         clips::LoadingAnimation::CLASS_NAME, ui::StartScene::CLASS_NAME};
     return demand;
