@@ -7,6 +7,7 @@
 #include "runtime/net/network_watch.h"
 #include "runtime/tween/engine.h"
 #include "runtime/tween/timer.h"
+#include "runtime/video/video_stream.h"
 
 namespace rt {
 
@@ -64,6 +65,7 @@ void StageHost::frame() {
     pumpHttp();
     pumpNetworkWatches();
     pumpExtensions();
+    pumpVideo();
     tweens().advance();
     stage_->advanceFrame();
     overlays_->advance();
