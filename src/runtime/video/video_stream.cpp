@@ -64,6 +64,7 @@ VideoSystem& video() {
 void setVideo(std::unique_ptr<VideoSystem> system) { installed() = std::move(system); }
 
 void pumpVideo() {
+    if (queue().empty()) return;  // the usual frame: nothing to deliver, nothing allocated
     // Tasks posted while delivering wait for the next frame.
     std::deque<std::function<void()>> now;
     now.swap(queue());
