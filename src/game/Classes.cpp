@@ -16,6 +16,8 @@
 #include "game/ui/SeatClasses.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
+#include "game/ui/TreatEye.h"
+#include "game/ui/WatchVideo.h"
 #include "game/ui/WechatInfo.h"
 #include "game/ui/base/CabinetClasses.h"
 #include "game/ui/Nubiland.h"
@@ -51,6 +53,8 @@ void registerClasses() {
     ui::registerSeatClasses();
     link<ui::Coin>(ui::Coin::CLASS_NAME);
     link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
+    link<ui::TreatEye>(ui::TreatEye::CLASS_NAME);
+    link<ui::WatchVideo>(ui::WatchVideo::CLASS_NAME);
     ui::f1::registerCloseupClasses();
     effect::registerClasses();
 }

@@ -15,6 +15,7 @@
 #include "game/ui/TreasureMap.h"
 #include "game/ui/base/BalloonBomb.h"
 #include "game/ui/DestroyVirus.h"
+#include "game/ui/TreatEye.h"
 #include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/DarkLayer.h"
 #include "game/ui/base/DropTarget.h"
@@ -22,6 +23,7 @@
 #include "game/ui/CrossPromo.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/LiftRide.h"
+#include "game/ui/base/Person.h"
 #include "game/ui/maxituan/LionPlay.h"
 #include "game/ui/stores/Store.h"
 #include "game/ui/stores/StoreSwitch.h"
@@ -650,8 +652,18 @@ void GameApp::onUnlockEffect(rt::Event& event) {
 void GameApp::onUnlockEffect2(rt::Event& event) { onUnlockEffect(event); }
 void GameApp::onUnlockComplete(rt::Event& event) { onUnlockEffect(event); }
 
-// The eye game is still to come: only its analytics event is recorded.
-void GameApp::onTreatEye(rt::Event&) { LogApp::getInstance().logEvent("治疗红眼"); }
+// The eye game opens above the game screen for the character of the event; while
+// it is open a second request is ignored.
+void GameApp::onTreatEye(rt::Event& event) {
+    rt::RecordPtr data = payloadOf(event);
+    auto person = data ? rt::nodeAs<ui::base::Person>(data->get("person").asNode()) : nullptr;
+    rt::DisplayObjectContainer* holder = parent();
+    const auto& game = ui::TreatEye::getInstance();
+    if (!person || !person->parent() || !holder || game->isOpen()) return;
+    LogApp::getInstance().logEvent("治疗红眼");
+    holder->addChild(game);
+    game->show(person);
+}
 
 // The germ game opens above the game screen.
 void GameApp::onXianWeiJing(rt::Event&) {

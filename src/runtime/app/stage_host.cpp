@@ -8,6 +8,7 @@
 #include "runtime/net/network_watch.h"
 #include "runtime/tween/engine.h"
 #include "runtime/tween/timer.h"
+#include "runtime/video/video_stream.h"
 
 namespace rt {
 
@@ -66,6 +67,7 @@ void StageHost::frame() {
     pumpNetworkWatches();
     pumpExtensions();
     pumpWebViews();
+    pumpVideo();
     tweens().advance();
     stage_->advanceFrame();
     overlays_->advance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../floors/floor_fixture.h"
@@ -85,22 +86,43 @@ protected:
         return out;
     }
 
+    int interstitials() const {
+        return static_cast<int>(std::count(trace.lines().begin(), trace.lines().end(),
+                                           "[controller::GDTController] 这里出插屏广告"));
+    }
+
     std::shared_ptr<Ambulance> ambulance;
     std::shared_ptr<Robot> robot;
     std::vector<std::string> events;
 };
 
 TEST_F(CoinGameTest, NineCoinsReleaseNinePartsThatBuildTheAmbulance) {
+    const std::pair<const char*, const char*> places[] = {
+        {"floor1", "一层"},     {"floor2", "二层"},   {"floor3", "三层"}, {"floor4", "四层"},  {"shoushushi", "手术室"},
+        {"muyingshi", "母婴室"}, {"yake", "牙科"},     {"menzhen", "门诊"}, {"bingfang", "病房"}};
     auto c1 = ambulance->getChildByName("c1");
     auto c2 = ambulance->getChildByName("c2");
+    std::vector<std::string> expected;
     for (int n = 1; n <= 9; ++n) {
         const std::string name = SLOTS[n - 1];
-        ASSERT_TRUE(feed(coin("floor1"))) << "coin " << n;
+        // Each coin is found where it lies (its first press), then carried to the robot.
+        auto found = coin(places[n - 1].first);
+        found->setPosition(1500, 300);
+        stage->addChild(found);
+        input.down(1500, 270);
+        frames(1);
+        input.up(1500, 270);
+        frames(1);
+        found->doAction(ui::base::InteractiveObj::action("DragStop"));
+        expected.push_back(std::string("找到") + places[n - 1].second + "的金币");
+        ASSERT_TRUE(feed(found)) << "coin " << n;
         EXPECT_EQ(robot->currentFrame(), 2);
         EXPECT_FALSE(feed(coin("floor2"))) << "a coin is refused while the robot eats";
         frames(60);
+        expected.push_back("机器人吃金币" + std::to_string(n));
         EXPECT_EQ(robot->currentFrame(), 1);
         EXPECT_EQ(robot->count, n);
+        EXPECT_EQ(interstitials(), n / 3) << "every third coin asks for an advert";
         EXPECT_EQ(ambulance->_idx, n);
         auto part = loose(name);
         ASSERT_TRUE(part) << name;
@@ -118,8 +140,6 @@ TEST_F(CoinGameTest, NineCoinsReleaseNinePartsThatBuildTheAmbulance) {
         EXPECT_EQ(c2->visible(), n >= 5) << name;
     }
     EXPECT_TRUE(Ambulance::isComplete());
-    std::vector<std::string> expected;
-    for (int n = 1; n <= 9; ++n) expected.push_back("机器人吃金币" + std::to_string(n));
     expected.push_back("完成拼车");
     EXPECT_EQ(logs(), expected);
     EXPECT_EQ(std::count(events.begin(), events.end(), "UnlockEffect"), 9);

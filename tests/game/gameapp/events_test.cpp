@@ -1,14 +1,19 @@
 // The game screen's answers to the building's events, the scene's slide with
 // the character panel, and the features nothing starts yet.
 #include <algorithm>
+#include <string>
 
 #include "game/events/ExEvent.h"
+#include "game/ui/DestroyVirus.h"
+#include "game/ui/TreatEye.h"
 #include "game/ui/base/DarkLayer.h"
+#include "game/ui/base/SmallPerson.h"
 #include "game/ui/caidan/CottonCandy.h"
 #include "game/ui/stores/Store.h"
 #include "game/ui/stores/StoreSwitch.h"
 #include "game/vo/GameData.h"
 #include "gameapp_fixture.h"
+#include "runtime/display/class_registry.h"
 
 namespace gameapp_test {
 namespace {
@@ -78,11 +83,50 @@ TEST_F(GameAppTest, SmokeAppearsOnTheEffectLayerAtThePointAndStaysOnItsLastFrame
     EXPECT_EQ(smoke->parent(), game->effectLayer.get()) << "it is not removed";
 }
 
-TEST_F(GameAppTest, TheMiniGameEventsRecordTheirAnalyticsEvents) {
-    raise(floor1(), "TreatEye", rt::Record::make({}));
+TEST_F(GameAppTest, TheGermGameRecordsItsAnalyticsEventAndOpensAboveTheGameScreen) {
     raise(floor1(), "XianWeiJing", rt::Value());
-    EXPECT_TRUE(trace.contains("[LOG]治疗红眼"));
     EXPECT_TRUE(trace.contains("[LOG]显微镜-消灭细菌"));
+    EXPECT_GT(stage->getChildIndex(hospital::ui::DestroyVirus::getInstance().get()), stage->getChildIndex(game.get()));
+}
+
+TEST_F(GameAppTest, TheEyeGameOpensForTheCharacterOfTheEventAndASecondRequestWhileItIsOpenIsIgnored) {
+    using hospital::ui::TreatEye;
+    auto seat = std::make_shared<rt::Sprite>();
+    seat->setPosition(900, 700);
+    floor1().addChild(seat);
+    auto sitting = [&](int n) {
+        auto p = rt::nodeAs<hospital::ui::base::Person>(
+            rt::ClassRegistry::instance().create(hospital::ui::base::SmallPerson::CLASS_NAME));
+        p->setName("person" + std::to_string(n));
+        seat->addChild(p);
+        return p;
+    };
+    auto first = sitting(3), second = sitting(5);
+    frames(1);
+    raise(*seat, "TreatEye", rt::Record::make({}));  // nobody to treat
+    const auto& eyes = TreatEye::getInstance();
+    EXPECT_FALSE(eyes->isOpen());
+    raise(*first, "TreatEye", rt::Record::make({{"person", rt::NodePtr(first)}}));
+    ASSERT_TRUE(eyes->isOpen());
+    EXPECT_EQ(eyes->parent(), stage.get());
+    EXPECT_GT(stage->getChildIndex(eyes.get()), stage->getChildIndex(game.get()));
+    EXPECT_EQ(first->parent(), eyes.get());
+    raise(*second, "TreatEye", rt::Record::make({{"person", rt::NodePtr(second)}}));
+    EXPECT_EQ(eyes->person, first);
+    EXPECT_EQ(second->parent(), seat.get());
+    EXPECT_EQ(second->scaleX(), 1);
+    EXPECT_EQ(std::count(trace.lines().begin(), trace.lines().end(), "[LOG]治疗红眼"), 1);
+
+    // Played to its end by a finger, the first character is back in its seat.
+    frames(50);
+    auto at = [&](rt::Point p, auto step) { step(p.x, p.y); frames(1); };
+    at(onStage(*eyes->bottle), [&](double x, double y) { input.down(x, y, 1); });
+    for (double to : {1500.0, 1340.0, 1100.0, 895.0}) at({to, 300}, [&](double x, double y) { input.move(x, y, 1); });
+    at({895, 300}, [&](double x, double y) { input.up(x, y, 1); });
+    frames(24 * 4);
+    EXPECT_FALSE(eyes->isOpen());
+    EXPECT_EQ(eyes->parent(), nullptr);
+    EXPECT_EQ(first->parent(), seat.get());
 }
 
 // --- features that nothing starts
