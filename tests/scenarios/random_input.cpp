@@ -3,10 +3,13 @@
 // sizes), visits to the floors, the rooms, the panel and the germ game, and
 // memory probes.
 //   random_input FRAMES SEED FILE
-// The stage stands at 1280 x 720 for the first probe, after a quarter of the
-// run, and for the last one, on the last frame, so that a run's memory at its
-// end can be held against its memory after the warm-up; more probes follow
-// every kProbeEvery frames in between.
+// Before the random part the child tours the building once (every floor and
+// room, the germ game), so that everything the game builds once and keeps for
+// its life is there when the warm-up ends. The stage stands at 1280 x 720 for
+// the first probe, after a quarter of the run (at the earliest after the
+// tour), and for the last one, on the last frame, so that a run's memory at
+// its end can be held against its memory after the warm-up; more probes
+// follow every kProbeEvery frames in between.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +36,12 @@ constexpr int kSettle = 10;  // frames at 1280 x 720 before the first and the la
 constexpr int kPlayAt = 200;
 constexpr double kPlayX = 1450 * 720 / 1080.0, kPlayY = 790 * 720 / 1080.0;
 constexpr int kCalmUntil = 260;
+// The tour: one visit every kTourStep frames from kTourStart on, no other input meanwhile.
+constexpr const char* kTour[] = {"floor2", "door1", "hall", "door2", "hall", "floor3", "door1", "hall", "door2",
+                                 "hall",   "floor4", "door1", "hall", "door2", "hall", "floor1", "germs"};
+constexpr int kTourStep = 60;
+constexpr int kTourStart = 300;  // the game screen is up
+constexpr int kTourEnd = kTourStart + kTourStep * static_cast<int>(std::size(kTour));
 // Where the child goes now and then (what cannot be reached from where the game stands is skipped).
 constexpr const char* kPlaces[] = {"floor1", "floor2", "floor3", "floor4", "door1", "door2", "door3",
                                    "door1",  "door2",  "hall",   "hall",   "panel", "germs"};
@@ -123,7 +132,7 @@ private:
     }
 
     void frame(int f) {
-        const int warm = std::max(frames_ / 4, 1);
+        const int warm = std::max(frames_ / 4, std::min(kTourEnd + 2 * kSettle, frames_ - 1));
         const bool last = f == frames_;
         const bool settling = (f > warm - kSettle && f <= warm) || f > frames_ - kSettle;
         if (f == 1 || f == warm - kSettle || f == frames_ - kSettle) resize(f, kHome);
@@ -133,6 +142,20 @@ private:
             const Pointer play{true, kPlayX, kPlayY};
             if (f == kPlayAt) event(f, "down", play, "0");  // a finger: the run plays a touch device
             if (f == kPlayAt + 1) event(f, "up", play, "0");
+            return;
+        }
+        if (f < kTourEnd) {
+            if (f >= kTourStart && (f - kTourStart) % kTourStep == 0)
+                out_ << f << " visit " << kTour[(f - kTourStart) / kTourStep] << "\n";
+            return;
+        }
+        // The back or home key asks whether to leave; the child answers with the back key again (the
+        // dialog's "no"), fingers still meanwhile, so a long run is not ended by a stray tap on "yes".
+        if (f == keyAnswerAt_) out_ << f << " key back\n";
+        if (f <= keyAnswerAt_) return;
+        if (chance(0.0005)) {
+            out_ << f << (chance(0.5) ? " key back\n" : " key home\n");
+            keyAnswerAt_ = f + between(20, 60);
             return;
         }
         // The mouse mostly moves unpressed, as a mouse does.
@@ -146,7 +169,6 @@ private:
             active_ = !active_;
             out_ << f << (active_ ? " activate\n" : " deactivate\n");
         }
-        if (chance(0.0005)) out_ << f << (chance(0.5) ? " key back\n" : " key home\n");
         if (!settling && chance(kVisitChance)) {
             const std::string place = kPlaces[between(0, std::size(kPlaces) - 1)];
             out_ << f << " visit " << place << "\n";
@@ -174,6 +196,7 @@ private:
     static inline const std::string kPullFinger = "3";
     Pointer pull_;
     int pullAt_ = -1, pullSteps_ = 0, wander_ = 0;
+    int keyAnswerAt_ = 0;
 };
 
 }  // namespace

@@ -46,6 +46,12 @@ if(faults)
   message(FATAL_ERROR "error lines in the trace (seed ${SEED}, ${OUTDIR}/trace.txt):\n${faults}")
 endif()
 
+# The child never leaves the game: the run must reach its last frame.
+file(STRINGS ${OUTDIR}/trace.txt left REGEX "^\\[native\\] leave the application")
+if(left)
+  message(FATAL_ERROR "the run left the application before its last frame (seed ${SEED})")
+endif()
+
 # Every census names the thirteen characters, each in one place.
 if(CENSUS)
   math(EXPR expected "${FRAMES} / ${CENSUS} / 2")
