@@ -4,6 +4,7 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "game/core/Ticker.h"
+#include "game/ui/base/SmallPerson.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/frame_broadcast.h"
 #include "runtime/tween/engine.h"
@@ -65,6 +66,15 @@ rt::NodePtr CarriersTest::place(const std::string& className, double x, double y
     node->setPosition(x, y);
     floor->childContainer->addChild(node);
     return node;
+}
+
+std::shared_ptr<InteractiveObj> CarriersTest::person(int n, double x, double y) {
+    auto p = rt::nodeAs<InteractiveObj>(rt::ClassRegistry::instance().create(hospital::ui::base::SmallPerson::CLASS_NAME));
+    if (!p) return nullptr;
+    p->setName("person" + std::to_string(n));
+    p->setPosition(x, y);
+    floor->childContainer->addChild(p);
+    return p;
 }
 
 void CarriersTest::dropAt(const std::shared_ptr<InteractiveObj>& item, rt::Point stagePoint) {

@@ -39,6 +39,9 @@ protected:
     }
     rt::NodePtr place(const std::string& className, double x, double y);
 
+    // Character n ("person" + n), set up, standing at (x, y) of the place's content layer.
+    std::shared_ptr<InteractiveObj> person(int n, double x = 300, double y = 900);
+
     // Lets the item go with its registration point at `stagePoint`, as a release does.
     void dropAt(const std::shared_ptr<InteractiveObj>& item, rt::Point stagePoint);
     // Lets the item go with the centre of its valid rectangle at `local`, a point of `target`.
