@@ -5,6 +5,7 @@
 #include "game/ui/Characters.h"
 #include "game/clips/ClipScripts.h"
 #include "game/ui/ButtonWechat.h"
+#include "game/ui/Carriers.h"
 #include "game/effect/UnlockEffects.h"
 #include "game/ui/Coin.h"
 #include "game/ui/CrossPromo.h"
@@ -48,6 +49,7 @@ void registerClasses() {
     ui::base::registerFurnitureClasses();
     ui::base::registerCabinetClasses();
     ui::registerItemCatalogue();
+    ui::registerCarriers();
     ui::stores::registerClasses();
     ui::registerPlayClasses();
     ui::registerSeatClasses();

@@ -807,13 +807,6 @@ def drip():
         "A drip stand: frame 1 full, frame 2 the infusion (it sends the drip to frame 3), frame 3 done."))
 
 
-def lun_yi():
-    body = (shadow(0, 0, 110) + C(-40, -60, 60, "none", "o6", ' stroke-width="12"') + C(-40, -60, 8, OUTLINE, None) +
-            R(-80, -150, 130, 30, BLUE, 14) + R(-90, -290, 30, 170, BLUE, 12) + L("M50 -130 L80 -20", OUTLINE, 8) +
-            C(80, -14, 14, OFF, "o4") + L("M-90 -280 H-120", OUTLINE, 8) + group("container", ""))
-    return symbol("floors.LunYi", body, "ui.base.LunYi", comment="The wheelchair of floor 4.")
-
-
 def bubble_stand():
     """The clown's bubble stand: nine bubbles on sticks (`b0`-`b8`) and the tub they come back to."""
     colors = [SKY, PINK, MINT, SUN, LILAC, CORAL, ORANGE, BLUE, GRASS]
@@ -1057,6 +1050,7 @@ def floor2():
                use("f2.EV2", LIFT_X, LIFT_Y, "ev2") +
                place("f2.MenZhenDoor", 3950, WALL_BASE + 10, 300, "menZhenDoor") +
                place("f2.Desk", 4700, BACK, 150, "desk") +
+               place("base.YiDongLaJiTong", 4300, FRONT, 80, "yiDongLaJiTong") +
                place("f2.YaKeDoor", 5400, WALL_BASE + 10, 316, "yaKeDoor") +
                place("f2.XiaoGui", 6150, BACK, 150, "xiaoGui") +
                items(("ui.f2.MieHuoQi", "mieHuoQi", 830, FRONT - 102)))
@@ -1081,6 +1075,7 @@ def floor3():
                place("f3.WeightScale", 2450, BACK, 320, "weightScale") +
                use("f3.EV3", LIFT_X, LIFT_Y, "ev3") +
                place("f3.ShouShuShiDoor", 4000, WALL_BASE + 10, 316, "shouShuShiDoor") +
+               place("base.DanJia", 3600, FRONT, 88, "danJia") +
                place("f3.Desk", 4800, BACK, 150, "desk") +
                place("f3.Table", 5450, FRONT, 150, "table") +
                place("f3.CoffeeMachine", 5900, BACK, 300, "coffeeMachine") +
@@ -1107,8 +1102,9 @@ def floor4():
                place("f4.AutoSaleMachine", 450, BACK, 300, "autoSaleMachine") +
                place("f4.BingFangDoor", 1500, WALL_BASE + 10, 318, "bingFangDoor") +
                place("f4.ThreeChairs", 2200, FRONT, 150, "threeChairs") +
-               use("floors.LunYi", 2650, FRONT, "lunYi") +
-               use("floors.Coin", 2640, FRONT - 150, "coin_floor4") +
+               place("floors.LunYi", 2650, FRONT, 152, "lunYi") +
+               use("floors.Coin", 2640, FRONT - 112, "coin_floor4") +
+               place("base.LockedDanJian", 3560, FRONT, 88, "lockedDanJian") +
                use("f4.EV4", LIFT_X, LIFT_Y, "ev4") +
                place("f4.CanTingDoor", 4000, WALL_BASE + 10, 296, "canTingDoor") +
                place("f4.Desk", 4950, BACK, 150, "desk") +
@@ -1129,7 +1125,7 @@ def floor4():
 def main():
     LIBRARY.update(library_classes())
     lamp_defs = lamps()
-    shared = window_symbol() + switch_symbol() + clock_symbol() + tv_symbol() + coin_symbol() + lun_yi()
+    shared = window_symbol() + switch_symbol() + clock_symbol() + tv_symbol() + coin_symbol()
     shared += indicator_symbol() + cab_symbol()
     svg_file("ui/floors/building.svg", "Pieces every floor shares: window, switch, clock, TV, coin, the lift car.",
              shared)

@@ -523,17 +523,18 @@ def canting():
     content += item("ui.canting.TiaoWeiPing2", 2550, top - 30, "tiaoweiping2")
     plate = E(0, -8, 70, 16, WHITE) + E(0, -12, 46, 8, "#F2F2F2", "o3")
     mug = cup()
-    for i, x in enumerate((3480, 3580)):
-        content += (use("ui.canting.PanZi", x, top - 10, "panzi%d" % (i + 1)) if "ui.canting.PanZi" in
+    for i, x in enumerate((3460, 3625)):
+        content += (use("ui.canting.PanZi", x, top - 22, "panzi%d" % (i + 1)) if "ui.canting.PanZi" in
                     fa.LIBRARY.values() else group("panzi%d" % (i + 1), plate, transform=tr(x, top)))
-    for i, x in enumerate((3680, 3740)):
-        content += (use("ui.canting.CoffeeCup", x, top - 30, "cup%d" % (i + 1)) if "ui.canting.CoffeeCup" in
+    for i, x in enumerate((3728, 3788)):
+        content += (use("ui.canting.CoffeeCup", x, top - 44, "cup%d" % (i + 1)) if "ui.canting.CoffeeCup" in
                     fa.LIBRARY.values() else group("cup%d" % (i + 1), mug, transform=tr(x, top)))
+    content += stand("ui.canting.FoodHolder", 485, BACK, "foodHolder")
+    # The trays after the counter they stand on, so that a drop over them is theirs.
     tray = R(-90, -14, 180, 14, CORAL, 6, "o4")
     for i in range(5):
-        content += (use("ui.canting.TuoPan", 600, BACK - 200 - i * 18, "tp%d" % (i + 1)) if "ui.canting.TuoPan" in
+        content += (use("ui.canting.TuoPan", 600, BACK - 220 - i * 18, "tp%d" % (i + 1)) if "ui.canting.TuoPan" in
                     fa.LIBRARY.values() else group("tp%d" % (i + 1), tray, transform=tr(600, BACK - 260 - i * 18)))
-    content += stand("ui.canting.FoodHolder", 485, BACK, "foodHolder")
     content += stand("ui.canting.ShuiGuoShiWu", 1900, BACK, "shuiGuoShiWu")
     content += stand("ui.canting.WeiBoLuTop", 4388, BACK, "weiBoLuTop")
     mw = (R(-120, -150, 240, 150, WHITE, 18) + R(-100, -130, 150, 110, SCREEN, 12, "o4") +
@@ -613,6 +614,7 @@ def muyingshi():
                                                                          "xiangKuang"),
                         "A small table with a picture frame."), 1800, BACK, "desk")
     content += item("ui.muyingshi.NaiPing", 1880, BACK - 180 - 50, "naiPing")
+    content += item("ui.muyingshi.Baby", 3560, FRONT - 80, "baby")
     tent = (shadow(0, 0, 220) + P("M-200 0 L0 -380 L200 0 Z", PINK, "o6") + P("M-60 0 L0 -200 L60 0 Z", "#FFF0F5",
                                                                               "o4") +
             use("ui.muyingshi.XiaoChouWanJu", 0, -38, "toy"))

@@ -45,7 +45,7 @@ const std::vector<FloorCase>& floorCases() {
           {"lamp5", "ui.f3.Lamp2"}, {"lamp6", "ui.f1.Lamp2"}},
          {"coin_floor3", "diaoShui"}, {"ev3", "muYingShiDoor", "shouShuShiDoor"}},
         {4, {{"lamp1", "ui.f4.Lamp1"}, {"lamp2", "ui.f4.Lamp1"}, {"lamp3", "ui.f3.Lamp1"}, {"lamp4", "ui.f3.Lamp1"}},
-         {}, {"ev4", "lunYi", "coin_floor4", "bingFangDoor", "canTingDoor"}},
+         {}, {"ev4", "lunYi", "bingFangDoor", "canTingDoor"}},
     };
     return cases;
 }

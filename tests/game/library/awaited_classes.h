@@ -10,8 +10,6 @@ namespace testsupport {
 
 inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
-        // Shared pieces of the building.
-        "ui.base.LunYi",
         // Floor 1.
         "ui.f1.AutoSaleMachine", "ui.f1.StaticPenZai",
         "ui.f1.WaterMachine",

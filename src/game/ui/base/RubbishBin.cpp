@@ -68,7 +68,7 @@ bool RubbishBin::canAcceptItem(const vo::TouchedPointItem& item) {
     if (!obj || (swallow_.testsDestroyable && !obj->destroyable)) return false;
     // What reborn would leave inside for good is refused, so it lands on the floor instead: a garment
     // (it stays where it is thrown) and an item with no birthplace to go back to.
-    if (obj->type == Constant::TYPE_CLOTHE || !obj->leavesWhenReborn()) {
+    if (staysInside(*obj)) {
         log(this, "would stay in the bin", obj->name());
         return false;
     }
@@ -87,15 +87,24 @@ void RubbishBin::handleDrop(const vo::TouchedPointItem& item) {
         log(this, "medal green got", got);
         if (!got) rewards->show(vo::RewardsCollection::MEDAL_GREEN);
     }
-    moveInto(*obj, receiver());
+    swallow(*obj, receiver(), swallow_);
+}
+
+bool RubbishBin::staysInside(const InteractiveObj& item) {
+    return item.type == Constant::TYPE_CLOTHE || !item.leavesWhenReborn();
+}
+
+void RubbishBin::swallow(InteractiveObj& item, rt::DisplayObjectContainer& into, const Swallow& how) {
+    auto obj = rt::nodeAs<InteractiveObj>(item.self());
+    if (!obj) return;
+    moveInto(*obj, into);
     std::weak_ptr<InteractiveObj> weak = obj;
-    bool resetScale = swallow_.resetScale;  // the bin may be gone by the end
+    bool resetScale = how.resetScale;  // the bin may be gone by the end
     // The swallow takes the scale over from a running tween (the press's enlargement, the release's return).
     rt::Tween::killTweensOf(obj, {"scaleX", "scaleY"});
     rt::Tween::to(obj, SWALLOW_SECONDS,
-                  {{"scaleX", swallow_.endScale}, {"scaleY", swallow_.endScale}, {"x", swallow_.endPoint.x},
-                   {"y", swallow_.endPoint.y}},
-                  {.ease = swallow_.ease, .onComplete = [weak, resetScale] {
+                  {{"scaleX", how.endScale}, {"scaleY", how.endScale}, {"x", how.endPoint.x}, {"y", how.endPoint.y}},
+                  {.ease = how.ease, .onComplete = [weak, resetScale] {
                        if (auto swallowed = weak.lock()) removeItem(*swallowed, resetScale);
                    }});
     controller::sound::SoundCtrller::getInstance().showFx("FX_IN_RUBBISH_BIN");

@@ -46,6 +46,11 @@ public:
     void onConstructed() override;
     void handleDrop(const vo::TouchedPointItem& item) override;
 
+    // Swallows the item as `how` says, into `into` (which keeps its place on the screen): the 0.5 s tween of
+    // its scale and place with "FX_IN_RUBBISH_BIN", then its reborn.
+    static void swallow(InteractiveObj& item, rt::DisplayObjectContainer& into, const Swallow& how);
+    // Whether reborn would leave the item inside a bin for good: a garment, or an item with no birthplace.
+    static bool staysInside(const InteractiveObj& item);
     // Two rectangles share some area (touching edges alone is no overlap).
     static bool overlaps(const rt::Rect& a, const rt::Rect& b) { return a.intersects(b); }
     // The room bins' opening: the rectangle stands between the sides and reaches into -104..-60.
