@@ -596,18 +596,29 @@ def canting():
           R(-170, 96, 30, 10, DARK_WOOD, 4, None) + R(110, 96, 30, 10, DARK_WOOD, 4, None))
     content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: open its `door`, set a dish in, shut it and the glow "
                                                   "`fireMc` warms it."), 4300, BACK - 220 - 106, "weiBoLu")
-    dm = machine(360, 420, CORAL)
-    for i in range(7):
-        dm += group("ct_cup%d" % (i + 1), cup(WHITE), transform=tr(-150 + i * 50, -80, 0.6))
-    for i in range(3):
-        dm += two_state("switcher%d" % (i + 1), C(0, 0, 16, WHITE, "o4"), C(0, 0, 16, SUN, "o4"),
-                        transform=tr(-80 + i * 80, -230))
-    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: cups `ct_cup1`-`ct_cup7`, taps "
-                                                       "`switcher1`-`switcher3`."), 2950, BACK, "drinkMachine")
-    belt = (shadow(0, 0, 330) + R(-320, -150, 640, 50, OFF, 25) + "".join(C(-290 + i * 58, -125, 16, STEEL, "o3")
-                                                                       for i in range(11)) +
-            R(-300, -100, 30, 100, STEEL, 8, "o4") + R(270, -100, 30, 100, STEEL, 8, "o4"))
-    content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt."), 4800, FRONT, "chuanSongDai")
+    # Machine coordinates: the spouts at x -102, 1 and 105 over cups standing at y -6.85, each switch
+    # `switcherN` above its spout with its stream `ani` (hidden at rest); the shelf's cups stand at y 211.
+    dm = (shadow(0, 270, 200) + R(-180, -330, 360, 590, CORAL, 30) + R(-160, -310, 320, 60, SCREEN, 16, "o4") +
+          R(-170, 40, 340, 16, STEEL, 8, "o4") + R(-150, 252, 300, 18, WOOD, 8, "o4") +
+          R(-160, 70, 320, 200, "#FFD6D6", 20, "o4"))
+    for n, x in enumerate((-102, 1, 105)):
+        dm += R(x - 14, -222, 28, 26, STEEL, 8, "o4")
+        stream = group("ani", R(-6, 34, 12, 150, ["#8A5A44", "#FF9F43", "#7ED957"][n], 6, None, ' opacity="0.9"'))
+        dm += group("switcher%d" % (n + 1), stream + C(0, 0, 22, [SUN, ORANGE, MINT][n], "o6") +
+                    C(-6, -6, 6, WHITE, None, ' opacity="0.8"'), transform=tr(x, -230))
+        dm += fa.prop("ct_cup%d" % (n + 1), "ui.canting.CoffeeCup", x, -6.85, cup(WHITE))
+    for k, x in enumerate((-90, -30, 30, 90)):
+        dm += fa.prop("ct_cup%d" % (k + 4), "ui.canting.CoffeeCup", x, 211, cup(WHITE))
+    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: press a switch `switcher1`-`switcher3` and "
+                                                       "its spout pours into the cup below; cups `ct_cup1`-`ct_cup7`."),
+                  2950, BACK - 270, "drinkMachine")
+    # Belt coordinates: things ride on its top at y 101 from x -60 to its end at 1153.
+    belt = (shadow(545, 240, 620) + R(-60, 101, 1213, 40, OFF, 20) +
+            "".join(C(-30 + i * 60, 121, 12, STEEL, "o3") for i in range(21)) +
+            R(-20, 141, 30, 99, STEEL, 8, "o4") + R(1100, 141, 30, 99, STEEL, 8, "o4") + R(540, 141, 30, 99, STEEL, 8,
+                                                                                          "o4"))
+    content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt: what is set on it rides to its right end."),
+                  3920, FRONT - 240, "chuanSongDai")
     # The fridge's two parts, drawn by tools/art/cabinets_art.py, the upper standing on the lower.
     content += at("ui.canting.FridgeBottom", 300, BACK - FOOT["ui.canting.FridgeBottom"], "fridgeBottom")
     content += at("ui.canting.FridgeTopper", 430, BACK - FOOT["ui.canting.FridgeBottom"] - 190 -
@@ -683,9 +694,20 @@ def muyingshi():
     content += at(plain("ui.muyingshi.YingErChe", pram, "The pram."), 4300, FRONT, "yingErChe")
     content += at(plain("ui.muyingshi.EYuChair", fa.long_chair_body(PINK), "A bench for the mothers; `hitView` is "
                                                                             "its seat."), 2760, FRONT - 90, "eYuChair")
-    wm = (shadow(0, 0, 70) + R(-60, -280, 120, 280, WHITE, 20) + R(-50, -420, 100, 140, "url(#flGlass)", 30) +
-          C(-20, -240, 10, CORAL, "o3") + C(20, -240, 10, SKY, "o3"))
-    content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine."), 5100, BACK, "waterMachine")
+    # Machine coordinates: a cup stands under the tap at (-30, 136); the stack of cups at (55, 68, 63, 127).
+    stream = "".join(frame(f, R(-35, 40, 10, 36 + 4 * (f % 3), SKY, 4, None)) for f in range(2, 13))
+    wm = (shadow(10, 250, 150) + R(-110, -80, 250, 330, WHITE, 30) + R(-90, -50, 130, 150, "#DCEBF5", 20, "o4") +
+          P("M-90 -80 L-70 -260 Q-30 -290 10 -260 L30 -80 Z", "url(#flGlass)", "o6") +
+          R(-50, 10, 40, 30, BLUE, 8, "o4") + R(-38, 40, 14, 14, OFF, 4, "o3") + R(-100, 180, 140, 20, STEEL, 8, "o4") +
+          "".join(P("M%d %d H%d L%d %d H%d Z" % (58, 68 + i * 25, 116, 112, 93 + i * 25, 62), WHITE, "o3")
+                  for i in range(5)) +
+          R(55, 68, 63, 127, "none", 10, "o4") +
+          group("ani", frame(1, "") + stream, frames=12, stops="1", transform=tr(0, 0)) +
+          fa.prop("cup", "ui.f1.Cup", -30, 136, cup()) +
+          group("paopaoAni", C(-50, -160, 12, WHITE, "o3", ' opacity="0.8"') + C(-20, -200, 8, WHITE, "o3",
+                                                                               ' opacity="0.8"')))
+    content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine: take a cup from its stack; set it under "
+                                                          "the tap."), 5100, BACK - 250, "waterMachine")
     # The shower stall: characters stand on its tray at y 230, behind the curtain `lian` (drawn closed, 320 wide
     # round its origin; the stall opens it to scale 0.4 at x -124); `btnShower` runs the water on its frame 2.
     water = "".join(L("M%d -196 V282" % x, SKY, 5, ' opacity="0.8"') for x in (-84, -60, -36))  # from the head

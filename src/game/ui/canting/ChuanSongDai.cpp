@@ -13,11 +13,20 @@ namespace hospital::ui::canting {
 
 ChuanSongDai::ChuanSongDai() { disacceptableList.push_back(vo::Constant::TYPE_PERSON); }
 
-ChuanSongDai::~ChuanSongDai() { core::Ticker::getInstance().removeListener(rt::bind(this, &ChuanSongDai::doTick)); }
+ChuanSongDai::~ChuanSongDai() {
+    core::Ticker::getInstance().removeListener(rt::bind(this, &ChuanSongDai::doTick));
+    removeEventListener(rt::Event::ADDED_TO_STAGE, rt::bind(this, &ChuanSongDai::onAdded));
+}
 
 void ChuanSongDai::onConstructed() {
     base::DropContainer::onConstructed();
     core::Ticker::getInstance().addListener(rt::bind(this, &ChuanSongDai::doTick));
+    addEventListener(rt::Event::ADDED_TO_STAGE, rt::bind(this, &ChuanSongDai::onAdded));
+}
+
+// The hum is bound to the belt from its first showing: a belt never shown makes no sound.
+void ChuanSongDai::onAdded(rt::Event&) {
+    removeEventListener(rt::Event::ADDED_TO_STAGE, rt::bind(this, &ChuanSongDai::onAdded));
     vo::ViewAndSound::getInstance().addItem(self(), SOUND, SOUND);
 }
 

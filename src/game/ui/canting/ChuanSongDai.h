@@ -3,7 +3,8 @@
 // footprint meets the belt, lifts it onto the belt's row 101 when it lies
 // lower, and carries every item on it 3 px to the right each frame-clock tick,
 // from the moment it is made, shown or not. An item that has wholly passed
-// x 1153 is handed back to the place. Its hum is bound to it while on screen.
+// x 1153 is handed back to the place. Its hum is bound to it while on screen,
+// from the first time it is shown.
 // The belt's own drawing stays where it is.
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@ protected:
     bool canAcceptItem(const vo::TouchedPointItem& item) override;
 
 private:
+    void onAdded(rt::Event& event);
     void doTick(const rt::RecordPtr& tick);
     bool isLeaving(const base::InteractiveObj* item) const;
 

@@ -144,8 +144,9 @@ void PillMaker::onSwitcherClick(rt::Event&) {
     switcher_->play();
 }
 
+// Only a swing the child started makes a pill.
 void PillMaker::onSwitcherOpen() {
-    if (making_) return;
+    if (canTouch_ || making_) return;
     switcher_->stop();
     if (yaoshui_) yaoshui_->gotoAndStop(2);
     times_ = 0;
@@ -168,6 +169,7 @@ void PillMaker::makePill() {
     dispatchEvent(smoke);
     std::set<int> distinct(colors_.begin(), colors_.end());
     int kind = std::max(1, getPillType(distinct));
+    log(this, "pill", kind);
     if (auto drawn = base::firstItem(*pillContainer_)) {
         if (auto clip = rt::nodeAs<rt::MovieClip>(drawn)) clip->gotoAndStop(kind);
         drawn->setVisible(true);
