@@ -2,6 +2,7 @@
 
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
+#include "game/core/Ticker.h"
 #include "runtime/base/clock.h"
 #include "runtime/display/pointer.h"
 #include "runtime/display/stage.h"
@@ -28,10 +29,13 @@ void StageFollow::stop() {
     }
 }
 
-void MoveSound::reset() {
-    stop();
+void MoveSound::begin() {
+    silence();
     lastStamp_ = 0;
     hasMoved_ = false;
+    if (ticking_) return;
+    ticking_ = true;
+    core::Ticker::getInstance().addListener(rt::bind(this, &MoveSound::check));
 }
 
 void MoveSound::moved() {
@@ -39,17 +43,24 @@ void MoveSound::moved() {
     hasMoved_ = true;
 }
 
-void MoveSound::check() {
+void MoveSound::end() {
+    silence();
+    if (!ticking_) return;
+    ticking_ = false;
+    core::Ticker::getInstance().removeListener(rt::bind(this, &MoveSound::check));
+}
+
+void MoveSound::check(const rt::RecordPtr&) {
     bool recent = hasMoved_ && rt::clock::now() - lastStamp_ < QUIET_MS;
     if (recent && !soundOn_) {
         soundOn_ = true;
         controller::sound::SoundCtrller::getInstance().showFxWithId(key_, name_, 0);
     } else if (!recent && soundOn_) {
-        stop();
+        silence();
     }
 }
 
-void MoveSound::stop() {
+void MoveSound::silence() {
     if (!soundOn_) return;
     soundOn_ = false;
     controller::sound::SoundCtrller::getInstance().stopFx(key_);

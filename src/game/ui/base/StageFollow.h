@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/base/value.h"
 #include "runtime/display/event.h"
 
 namespace rt {
@@ -34,27 +35,33 @@ private:
 };
 
 // A looping sound under `key` that sounds while the last move is less than
-// 1000 ms old on the application's clock: call moved() on every move and
-// check() on every frame-clock tick; stop() silences it.
+// 1000 ms old on the application's clock, checked on every frame-clock tick
+// from begin() to end(): call moved() on every move.
 class MoveSound {
 public:
     static constexpr std::uint32_t QUIET_MS = 1000;
 
     MoveSound(std::string key, std::string name) : key_(std::move(key)), name_(std::move(name)) {}
+    ~MoveSound() { end(); }
+    MoveSound(const MoveSound&) = delete;
+    MoveSound& operator=(const MoveSound&) = delete;
 
-    // A new drag: no move yet, the sound off.
-    void reset();
+    // A new drag: no move yet, the sound off, the check on the frame clock.
+    void begin();
     void moved();
-    void check();
-    void stop();
+    // Silences the sound and leaves the frame clock.
+    void end();
     bool isSoundOn() const { return soundOn_; }
-    std::uint32_t lastStamp() const { return lastStamp_; }
 
 private:
+    void check(const rt::RecordPtr& tick);
+    void silence();
+
     std::string key_, name_;
     std::uint32_t lastStamp_ = 0;
     bool hasMoved_ = false;
     bool soundOn_ = false;
+    bool ticking_ = false;
 };
 
 }  // namespace hospital::ui::base

@@ -4,13 +4,11 @@
 
 #include "game/Log.h"
 #include "game/MouseTouch.h"
-#include "game/core/Ticker.h"
 #include "runtime/display/pointer.h"
 
 namespace hospital::ui::muyingshi {
 
 ChuangLian::~ChuangLian() {
-    leaveTicker();
     if (lian_) MouseTouch::removeEventListener(*lian_, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &ChuangLian::onDown));
 }
 
@@ -29,11 +27,7 @@ void ChuangLian::onDown(rt::Event& event) {
     touchedId_ = MouseTouch::pointerId(event);
     touchedX_ = static_cast<int>(globalToLocal(MouseTouch::stagePoint(event)).x);
     follow_.start(stage(), rt::bind(this, &ChuangLian::onMove), rt::bind(this, &ChuangLian::onStop));
-    sound_.reset();
-    if (!ticking_) {
-        ticking_ = true;
-        core::Ticker::getInstance().addListener(rt::bind(this, &ChuangLian::checkSound));
-    }
+    sound_.begin();
 }
 
 void ChuangLian::onMove(rt::Event& event) {
@@ -49,16 +43,7 @@ void ChuangLian::onMove(rt::Event& event) {
 void ChuangLian::onStop(rt::Event& event) {
     if (MouseTouch::pointerId(event) != touchedId_) return;
     follow_.stop();
-    sound_.stop();
-    leaveTicker();
-}
-
-void ChuangLian::checkSound(const rt::RecordPtr&) { sound_.check(); }
-
-void ChuangLian::leaveTicker() {
-    if (!ticking_) return;
-    ticking_ = false;
-    core::Ticker::getInstance().removeListener(rt::bind(this, &ChuangLian::checkSound));
+    sound_.end();
 }
 
 }  // namespace hospital::ui::muyingshi

@@ -26,13 +26,10 @@ private:
     void onDown(rt::Event& event);
     void onMove(rt::Event& event);
     void onStop(rt::Event& event);
-    void checkSound(const rt::RecordPtr& tick);
-    void leaveTicker();
 
     rt::NodePtr lian_;
     int touchedId_ = 0;
     int touchedX_ = 0;
-    bool ticking_ = false;
     base::StageFollow follow_;
     base::MoveSound sound_;
 };

@@ -6,7 +6,6 @@
 
 #include "game/Log.h"
 #include "game/MouseTouch.h"
-#include "game/core/Ticker.h"
 #include "runtime/display/pointer.h"
 
 namespace hospital::ui::yake {
@@ -22,7 +21,6 @@ JiXieBi::JiXieBi(int side, bool tipToggles, std::string soundKey)
     : side_(side), tipToggles_(tipToggles), sound_(std::move(soundKey), "FX_ROBOT_ARM") {}
 
 JiXieBi::~JiXieBi() {
-    leaveTicker();
     if (arm3_) MouseTouch::removeEventListener(*arm3_, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &JiXieBi::onArmDown));
 }
 
@@ -72,11 +70,7 @@ void JiXieBi::onArmDown(rt::Event& event) {
     rt::Point offset{pt.x - arm3_->x(), pt.y - arm3_->y()};
     touchedInfo_ = TouchedInfo{MouseTouch::pointerId(event), pt, std::hypot(offset.x, offset.y), offset};
     follow_.start(stage(), rt::bind(this, &JiXieBi::onMove), rt::bind(this, &JiXieBi::onStop));
-    sound_.reset();
-    if (!ticking_) {
-        ticking_ = true;
-        core::Ticker::getInstance().addListener(rt::bind(this, &JiXieBi::checkSound));
-    }
+    sound_.begin();
 }
 
 void JiXieBi::onMove(rt::Event& event) {
@@ -91,18 +85,9 @@ void JiXieBi::onStop(rt::Event& event) {
     rt::Point at = globalToLocal(MouseTouch::stagePoint(event));
     if (tipToggles_ && std::hypot(at.x - touchedInfo_->pt.x, at.y - touchedInfo_->pt.y) < TOGGLE_SLOP)
         if (auto clip = rt::nodeAs<rt::MovieClip>(arm3_)) clip->gotoAndStop(3 - clip->currentFrame());
-    leaveTicker();
     follow_.stop();
-    sound_.stop();
+    sound_.end();
     touchedInfo_.reset();
-}
-
-void JiXieBi::checkSound(const rt::RecordPtr&) { sound_.check(); }
-
-void JiXieBi::leaveTicker() {
-    if (!ticking_) return;
-    ticking_ = false;
-    core::Ticker::getInstance().removeListener(rt::bind(this, &JiXieBi::checkSound));
 }
 
 }  // namespace hospital::ui::yake

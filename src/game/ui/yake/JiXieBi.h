@@ -46,14 +46,11 @@ private:
     void onArmDown(rt::Event& event);
     void onMove(rt::Event& event);
     void onStop(rt::Event& event);
-    void checkSound(const rt::RecordPtr& tick);
-    void leaveTicker();
 
     int side_;
     bool tipToggles_;
     rt::NodePtr arm3_;
     std::optional<TouchedInfo> touchedInfo_;
-    bool ticking_ = false;
     base::StageFollow follow_;
     base::MoveSound sound_;
 };
