@@ -590,8 +590,8 @@ def canting():
                                                                                 ' opacity="0.7"')
     mw = (R(-186, -96, 330, 192, WHITE, 22) + R(-166, -78, 236, 156, SCREEN, 14, "o4") +
           R(-156, 60, 216, 10, STEEL, 5, None) +
-          group("fireMc", R(-160, -72, 224, 144, "#FFB347", 14, None, ' opacity="0.45"')) +
           two_state("door", glass, R(-186, -96, 30, 192, "#9FD0F0", 10, "o4")) +
+          group("fireMc", R(-160, -72, 224, 144, "#FFD447", 14, None, ' opacity="0.5"')) +
           C(106, -50, 14, CORAL, "o3") + C(106, -10, 14, MINT, "o3") + R(90, 30, 32, 40, OFF, 8, "o3") +
           R(-170, 96, 30, 10, DARK_WOOD, 4, None) + R(110, 96, 30, 10, DARK_WOOD, 4, None))
     content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: open its `door`, set a dish in, shut it and the glow "
@@ -628,7 +628,7 @@ def canting():
     content += at(plain("ui.canting.PaperBox", group("ani", napkin, transform=tr(0, 86)) +
                         R(-80, -6, 160, 90, WHITE, 20) + R(-60, 16, 120, 30, "#FFE3EE", 12, "o4") +
                         C(0, 31, 10, CORAL, "o3") + R(-40, 72, 80, 12, STEEL, 6, "o4"),
-                        "The napkin box on the wall: pull the napkin `ani` hanging from it."), 1200, 330, "paperBox")
+                        "The napkin box on the wall: pull the napkin `ani` hanging from it."), 1400, 330, "paperBox")
     content += at(plain("ui.canting.ShuiCao", sink(260), "The canteen sink."), 4600, BACK, "shuiCao")
     walls = (R(2550, 130, 540, 150, "#5B4636", 24) + icon("apple", 2650, 205) + icon("burger", 2790, 205) +
              icon("milk", 2930, 205) + icon("cake", 3040, 205, 0.8))
