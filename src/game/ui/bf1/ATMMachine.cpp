@@ -7,7 +7,7 @@
 #include "game/MouseTouch.h"
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/OutletWindow.h"
 #include "game/ui/bf1/Items.h"
@@ -96,7 +96,7 @@ void ATMMachine::onClick() {
 
 void ATMMachine::onComplete() {
     setTouchable(*moneyView_, true);
-    if (stock_ == 1) showSign(true);
+    showSign(stock_ == 1);
 }
 
 void ATMMachine::onMoneyDown(rt::Event& event) {
@@ -111,7 +111,7 @@ void ATMMachine::onMoneyDown(rt::Event& event) {
     addChild(note);
     note->doAction(base::InteractiveObj::action("SELECTED"));
     --stock_;
-    base::giveIntoDrag(event, note, nullptr, this);
+    base::handItemIntoDrag(event, note, nullptr, this);
 }
 
 void ATMMachine::onAniComplete() {

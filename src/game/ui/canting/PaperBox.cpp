@@ -4,7 +4,7 @@
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/canting/Items.h"
 #include "runtime/display/pointer.h"
 #include "runtime/tween/tween.h"
@@ -33,7 +33,7 @@ void PaperBox::onPaperDown(rt::Event& event) {
         paper->setPosition(ani_->x(), ani_->y());
         addChild(paper);
     }
-    base::giveIntoDrag(event, paper);
+    base::handItemIntoDrag(event, paper);
     ani_->setY(HIDDEN_Y);
     rt::Tween::to(ani_, 0.5, {{"y", SHOWN_Y}}, {.delay = 0.5, .onComplete = [this] { complete(); }});
     controller::sound::SoundCtrller::getInstance().showFx("FX_WEI_SHENG_ZHI");

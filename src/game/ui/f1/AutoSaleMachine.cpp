@@ -5,7 +5,7 @@
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/display/pointer.h"
 #include "runtime/tween/tween.h"
@@ -91,7 +91,7 @@ void AutoSaleMachine::onContainerDown(rt::Event& event) {
         if (!item || !item->getBounds(nullptr).contains(at)) continue;
         if (isSelling(*item)) continue;
         item->setRotation(0);
-        base::giveIntoDrag(event, item);
+        base::handItemIntoDrag(event, item);
         return;
     }
 }

@@ -3,7 +3,7 @@
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/OutletWindow.h"
 #include "game/ui/f1/No.h"
 #include "runtime/display/pointer.h"
@@ -63,7 +63,7 @@ void OrderMachine::onNoDown(rt::Event& event) {
     if (!canTouch_) return;
     auto ticket = base::firstItem(*noC_->asContainer());
     if (!ticket) return;
-    base::giveIntoDrag(event, ticket);
+    base::handItemIntoDrag(event, ticket);
 }
 
 }  // namespace hospital::ui::f1

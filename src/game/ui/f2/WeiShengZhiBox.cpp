@@ -4,7 +4,7 @@
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/OutletWindow.h"
 #include "game/ui/f2/Items.h"
 #include "runtime/display/pointer.h"
@@ -45,7 +45,7 @@ void WeiShengZhiBox::onDown(rt::Event& event) {
     if (!canTouch_) return;
     auto tissue = base::firstItem(*ani_->asContainer());
     if (!tissue) return;
-    base::giveIntoDrag(event, tissue, this);
+    base::handItemIntoDrag(event, tissue, this);
     canTouch_ = false;
     take();
     if (stock_ > 0) createNew();

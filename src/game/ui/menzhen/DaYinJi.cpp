@@ -4,7 +4,7 @@
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/OutletWindow.h"
 #include "game/ui/menzhen/Items.h"
 #include "runtime/display/pointer.h"
@@ -50,7 +50,7 @@ void DaYinJi::onNoDown(rt::Event& event) {
     if (!canTouch_) return;
     auto report = base::firstItem(*ani_->asContainer());
     if (!report) return;
-    base::giveIntoDrag(event, report);
+    base::handItemIntoDrag(event, report);
 }
 
 }  // namespace hospital::ui::menzhen

@@ -9,7 +9,7 @@
 #include "game/core/Ticker.h"
 #include "game/events/ExEvent.h"
 #include "game/ui/base/DropTarget.h"
-#include "game/ui/base/GiverSeam.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/ui/base/OutletWindow.h"
 #include "game/ui/shoushushi/Items.h"
 #include "runtime/display/pointer.h"
@@ -190,7 +190,7 @@ void PillMaker::onPillDown(rt::Event& event) {
     event.stopImmediatePropagation();
     auto pill = base::firstItem(*pillContainer_);
     if (!pill || !pill->visible()) return;
-    base::giveIntoDrag(event, pill);
+    base::handItemIntoDrag(event, pill);
     resetMachine();
 }
 
