@@ -12,6 +12,7 @@
 #include "game/ui/DestroyVirus.h"
 #include "game/ui/ItemCatalogue.h"
 #include "game/ui/LaunchScreen.h"
+#include "game/ui/MachineClasses.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/PlayClasses.h"
 #include "game/ui/SeatClasses.h"
@@ -50,6 +51,7 @@ void registerClasses() {
     ui::base::registerCabinetClasses();
     ui::registerItemCatalogue();
     ui::registerCarriers();
+    ui::registerMachineClasses();
     ui::stores::registerClasses();
     ui::registerPlayClasses();
     ui::registerSeatClasses();

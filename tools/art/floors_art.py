@@ -685,33 +685,41 @@ def coffee_machine():
 
 
 def order_machine():
+    # The outlet `noC` is a 78 x 78 window whose ticket stands at (39, 39); the slot is drawn behind it.
     body = (shadow(0, 220, 120) + R(-100, -240, 200, 460, CORAL, 40) + R(-80, -210, 160, 110, OFF, 16, "o4") +
             text(0, -140, "01", 56, "#FFE66B") +
             group("clickMc", C(0, -40, 40, SUN, "o6") + C(0, -40, 22, ORANGE, "o4")) +
-            group("noC", R(-60, 40, 120, 70, WHITE, 10, "o4") + text(0, 90, "02", 36)) +
-            group("noResource", R(-70, 130, 140, 50, CREAM, 14, "o4") + C(0, 155, 16, "none", "o4") +
-                  L("M-12 167 L12 143", OUTLINE, 4)))
+            R(-54, 30, 108, 100, "#3C4650", 16, "o4") +
+            group("noC", "", transform=tr(-39, 40)) +
+            group("noResource", R(-70, 140, 140, 50, CREAM, 14, "o4") + C(0, 165, 16, "none", "o4") +
+                  L("M-12 177 L12 153", OUTLINE, 4)))
     return symbol("f1.OrderMachine", body, "ui.f1.OrderMachine", comment=(
         "The queue-ticket machine: press `clickMc`, take the ticket from `noC`; `noResource` says none is left."))
 
 
+SALE_PRODUCTS = {
+    "f1": ["ui.bf1.Cake1", "ui.bf1.Cake2", "ui.canting.Apple", "ui.bingfang.CupCake1", "ui.bingfang.CupCake2",
+           "ui.bingfang.Icecream"],
+    "f4": ["ui.bingfang.CaoMei", "ui.bingfang.PuTao", "ui.bingfang.Cake3", "ui.bingfang.Cake4",
+           "ui.bingfang.MianHuaTang", "ui.muyingshi.NaiPing"],
+}
+
+
 def auto_sale(pkg):
+    # The showcase holds catalogue items (drawn round their centres); the tray's origin is its top edge.
+    icons = ["can", "juice", "cookie", "choco", "water", "candy"]
     products = ""
-    items = ["can", "juice", "cookie", "choco", "water", "candy"]
-    cakes = {4: "ui.bf1.Cake1", 5: "ui.bf1.Cake2"} if pkg == "f1" else {}
-    for i, g in enumerate(items):
+    for i, cls in enumerate(SALE_PRODUCTS[pkg]):
         x = -80 + (i % 3) * 80
         y = -280 + (i // 3) * 110
-        if i in cakes:
-            products += prop("p%d" % (i + 1), cakes[i], x, y - 36, icon(g, 0, 0), 0.6)
-        else:
-            products += group("p%d" % (i + 1), icon(g, 0, -36), transform=tr(x, y))
+        products += prop("p%d" % (i + 1), cls, x, y - 36, icon(icons[i], 0, 0), 0.6)
     body = (shadow(0, 300, 170) + R(-160, -420, 320, 720, BLUE if pkg == "f1" else LILAC, 36) +
             R(-130, -390, 260, 330, "url(#flGlass)", 20, "o4") +
             "".join(L("M-124 %d H124" % y, WHITE, 6) for y in (-280, -170)) +
             group("objContainer", products) +
             R(-130, -30, 260, 60, OFF, 16, "o4") + C(100, -130, 20, SUN, "o4") +
-            R(-120, 150, 240, 110, OFF, 20, "o4") + group("container", R(-100, 170, 200, 70, "#3C4650", 12, None)))
+            R(-120, 150, 240, 140, OFF, 20, "o4") +
+            group("container", R(-100, 0, 200, 120, "#3C4650", 12, None), transform=tr(0, 165)))
     return symbol("%s.AutoSaleMachine" % pkg, body, "ui.%s.AutoSaleMachine" % pkg, comment=(
         "A vending machine: products in the showcase `objContainer`, the tray `container` below."))
 
@@ -746,9 +754,11 @@ def atm_machine():
 
 
 def tissue_box():
+    # The outlet `ani` is a 74 x 62 window under the box; its tissue hangs at (37, 31).
     body = (R(-90, -60, 180, 120, WHITE, 24) + R(-70, -40, 140, 30, "#DCEBF5", 12, "o4") +
-            C(0, 20, 12, PINK, "o3") +
-            group("ani", P("M-30 -12 Q-20 40 0 50 Q20 40 30 -12 Z", WHITE, "o3")))
+            C(0, 20, 12, PINK, "o3") + R(-44, 50, 88, 14, STEEL, 7, "o4") +
+            group("ani", prop("tissue", "ui.f2.WeiShengZhi", 37, 31, P("M-30 -31 Q-20 21 0 31 Q20 21 30 -31 Z", WHITE,
+                                                                             "o3")), transform=tr(-37, 56)))
     return symbol("f2.WeiShengZhiBox", body, "ui.f2.WeiShengZhiBox", comment=(
         "The tissue dispenser on the wall; the waiting tissue hangs from the outlet `ani`."))
 

@@ -118,9 +118,16 @@ def seated(drawing, top):
     return group(None, drawing, transform=tr(0, top + 110))
 
 
-def sink(w=240, color=WHITE):
+def sink(w=240, color=WHITE, rise=25):
+    """A sink on its cupboard: the tap `shuiGuan` (frame 2 running) and the water `water`, which shows through
+    its mask `maskView`; the mask rests below the water and grows up over it as the water rises `rise` px."""
+    water_y, mask_h = (-4, 5) if rise == 25 else (0, 7.5)
+    water = (R(-w / 2 + 30, water_y, w - 60, rise, "#7FCFF5", 12, None, ' opacity="0.9"') +
+             group("maskView", R(-w / 2, 0, w, mask_h, "#000000", 0, None), transform=tr(0, water_y + rise)))
+    tap = L("M40 -190 V-250 Q40 -270 10 -270 V-240", STEEL, 12) + C(40, -262, 12, CORAL, "o4")
+    stream = R(4, -240, 12, 56, "#9FDCF8", 6, None, ' opacity="0.85"')
     return (cabinet(w, 160, SKY, 2) + E(0, -176, w / 2 - 10, 26, color) + E(0, -180, w / 2 - 40, 14, "#CFEAF8", "o3") +
-            L("M40 -190 V-250 Q40 -270 10 -270 V-240", STEEL, 12))
+            group("water", water, transform=tr(0, -200 - water_y)) + two_state("shuiGuan", tap, tap + stream))
 
 
 def table(w, h, color, top=-1):
@@ -264,10 +271,12 @@ def menzhen():
     content += at("ui.menzhen.XiaoGuiZi", 810, 210, "xiaoGuiZi")
     for i, x in ((1, 3250), (2, 3550)):
         content += at("ui.menzhen.YiGui%d" % i, x, BACK - FOOT["ui.menzhen.YiGui"], "yiGui%d" % i)
-    content += at(plain("ui.menzhen.DaYinJi", machine(200, 160, WHITE, False) + R(-70, -170, 140, 30, OFF, 8, "o4") +
-                        group("paper", paper_sheet(2), transform=tr(0, -190, 0.7)) +
-                        two_state("noResource", "", C(70, -40, 14, CORAL, "o3")),
-                        "The printer: a report sheet waits in `paper`."), 2300, BACK - 170, "daYinJi")
+    printer = (group("ani", "", transform=tr(-69, -17)) + shadow(0, 150, 120) +
+               R(-110, 0, 220, 150, WHITE, 22) + R(-90, -10, 180, 26, STEEL, 12, "o4") +
+               R(-80, 40, 110, 60, SCREEN, 10, "o4") + C(60, 60, 12, MINT, "o3") + C(60, 100, 12, CORAL, "o3") +
+               R(-70, 120, 140, 14, OFF, 6, "o4"))
+    content += at(plain("ui.menzhen.DaYinJi", printer, "The printer: a press prints a report that rises out of "
+                                                         "`ani` at its top."), 2300, BACK - 150, "daYinJi")
     content += at(plain("ui.menzhen.ShuiCao", sink(), "The clinic's sink."), 2000, BACK, "shuiCao")
     content += at(plain("ui.menzhen.Tel", R(-50, -40, 100, 40, CORAL, 14) + R(-60, -70, 120, 30, CORAL, 14, "o4") +
                         C(0, -20, 12, WHITE, "o3"), "A telephone; a tap rings."), 1250, BACK - 250, "tel")
@@ -335,11 +344,23 @@ def yake():
     content += stand("ui.yake.GlassGui", 260, BACK, "glassGui")
     content += stand("ui.yake.YaGui", 4490, BACK, "yaGui")
     content += stand("ui.yake.XiaoGuiTop", 540, BACK + 60, "xiaoGuiTop")
-    content += at(plain("ui.yake.ShuiCao", sink(220), "The dentist's rinsing sink."), 2950, BACK, "shuiCao")
-    arm = (R(-20, -40, 40, 40, STEEL, 8) + L("M0 -40 L40 -160 L-20 -260", STEEL, 16) + C(40, -160, 14, OFF, "o4") +
-           C(-20, -260, 20, SUN, "o4"))
-    for i, x in ((1, 3850), (2, 4700)):
-        content += at(plain("ui.yake.JiXieBi%d" % i, arm, "A jointed arm with a light."), x, BACK - 300, "jiXieBi%d" % i)
+    content += at(plain("ui.yake.ShuiCao", sink(220, rise=30), "The dentist's rinsing sink."), 2950, BACK, "shuiCao")
+    # Arm coordinates: the pole's shoulder `arm1` at (0, -260), the elbow `arm2`, the tip `arm3`; each bone is drawn
+    # from its joint towards the next one.
+    for i, x, ex in ((1, 3850, 90), (2, 4700, -90)):
+        e = (ex, -390)
+        t = (-10 if i == 1 else 10, -500)
+        bone = lambda dx, dy, c: L("M0 0 L%s %s" % (fa.fmt(dx), fa.fmt(dy)), c, 22) + C(0, 0, 16, OFF, "o4")
+        tip = (frame(1, C(0, 0, 26, fa.LAMP_OFF, "o4")) + frame(2, glow(0, 0, 70) + C(0, 0, 26, SUN, "o4"))
+               if i == 1 else C(0, 0, 24, MINT, "o4") + C(0, 0, 10, WHITE, "o3"))
+        arm = (shadow(0, 0, 60) + R(-50, -24, 100, 24, OFF, 10) + R(-12, -260, 24, 240, STEEL, 10, "o4") +
+               group("arm1", bone(e[0], e[1] + 260, STEEL), transform=tr(0, -260)) +
+               group("arm2", bone(t[0] - e[0], t[1] - e[1], "#9AA8B2"), transform=tr(*e)) +
+               group("arm3", tip, frames=2 if i == 1 else None, stops="all" if i == 1 else None, transform=tr(*t)))
+        content += at(plain("ui.yake.JiXieBi%d" % i, arm, "A jointed arm with a light at its tip `arm3`; drag the tip."),
+                      x, BACK, "jiXieBi%d" % i)
+    content += item("ui.yake.ShiLiBiaoGun", 480, BACK - 150, "shiLiBiaoGun")
+    content += item("ui.yake.ShiLiZheYan", 600, BACK - 150, "shiLiZheYan")
     walls = (R(2300, 140, 430, 150, WHITE, 30) + group(None, DOOR_SIGNS["YaKe"](), transform=tr(2515, 215, 1.3)))
     outside = coin("coin_yake", 5150, BACK + 40)
     return "", room(pkg, "YaKeStore", "YaKeDark", 5300, "eye and dental clinic",
@@ -391,21 +412,49 @@ def shoushushi():
     # The long side table stands in front of the tool box.
     content += stand("ui.shoushushi.ObjDesk", 4250, FRONT, "objDesk")
     content += stand("ui.shoushushi.ShiGuanJia", 4160, FRONT - 200, "shiGuanJia")
-    sp = (R(-120, -40, 240, 40, STEEL, 12) + P("M-30 -40 L-20 -120 H20 L30 -40 Z", CORAL, "o4") +
-          group("smoke", "", transform=tr(0, -140)) + item("ui.shoushushi.ShaoPing", -80, -40, "shaoping1") +
-          item("ui.shoushushi.ShaoPing", 80, -40, "shaoping2"))
-    content += at(plain("ui.shoushushi.ShaoPingJia", table(300, 200, WHITE) + group(None, sp, transform=tr(0, -200)),
-                        "The flask stand over its burner."), 5000, BACK, "shaoPingJia")
+    # Stand coordinates: the left flask hangs in the ring over the burner at (-68, -66), the right one stands on
+    # the plate at (81, 33); the table's top is at y 98 and its feet at y 298.
+    flame = P("M-68 40 Q-94 12 -68 -16 Q-42 12 -68 40 Z", ORANGE, "o4") + P("M-68 36 Q-80 18 -68 2 Q-56 18 -68 36 Z",
+                                                                            SUN, None)
+    burner = R(-96, 40, 56, 38, OFF, 10, "o4") + R(-76, 28, 16, 14, STEEL, 4, "o3") + C(-50, 60, 8, CORAL, "o3")
+    sp = (group(None, table(360, 200, WHITE), transform=tr(0, 298)) + R(-150, 78, 320, 20, STEEL, 10) +
+          L("M-140 78 V-19 H-112", STEEL, 8) +
+          two_state("lamp", burner, burner + flame) + E(-68, -19, 42, 7, STEEL, "o4") +
+          item("ui.shoushushi.ShaoPing", -68, -66, "shaoping1") + item("ui.shoushushi.ShaoPing", 81, 33, "shaoping2"))
+    content += at(plain("ui.shoushushi.ShaoPingJia", sp, "The flask stand on its table: a tap on the burner `lamp` "
+                                                         "lights it under the left flask."), 5000, BACK - 298,
+                  "shaoPingJia")
     for i, x in ((1, 5400), (2, 5700)):
         content += at("ui.shoushushi.YiChu%d" % i, x, BACK - FOOT["ui.shoushushi.YiChu"], "yiChu%d" % i)
     content += at(bin_(pkg, MINT), 5150, FRONT, "lajitong")
-    pm = (machine(220, 300, SKY) + group("lever", R(-10, -80, 20, 80, CORAL, 8, "o4"), transform=tr(130, -180)) +
-          R(-40, -110, 80, 40, OFF, 10, "o4"))
-    content += at(plain("ui.shoushushi.PillMaker", pm, "The pill machine: pull the `lever`, a pill comes out at its "
-                                                       "outlet."), 2200, BACK, "pillMaker")
+    # Machine coordinates: the tank `bgView` (443 x 105) at (0, -110) where code paints the colour bands under
+    # the mask `maskView`; the bubbles `yaoshui`; the buttons; the lever `switcher` (swinging over frames 2-20, the
+    # making starting at frame 9); the pill `pill` waiting in the outlet at (2, 93).
+    tank = R(-221.5, -52.5, 443, 105, "#EAF6FB", 24, "o4")
+    lever = ""
+    for f in range(1, 21):
+        a = 0 if f == 1 else 70 * (f - 1) / 8 if f <= 9 else 70 * (20 - f) / 11
+        lever += frame(f, group(None, L("M0 0 V-90", STEEL, 14) + C(0, -100, 22, CORAL, "o4"),
+                                transform="rotate(%s)" % fa.fmt(a)) + C(0, 0, 14, OFF, "o4"))
+    bubbles = "".join(C(x, y, r, WHITE, "o3", ' opacity="0.8"') for x, y, r in ((-120, 20, 10), (-40, -10, 14),
+                                                                                   (60, 16, 8), (140, -20, 12)))
+    pm = (shadow(0, 200, 280) + R(-250, 160, 40, 40, DARK_WOOD, 8, "o4") + R(210, 160, 40, 40, DARK_WOOD, 8, "o4") +
+          R(-270, -200, 540, 370, SKY, 36) + group("bgView", tank, transform=tr(0, -110)) +
+          group("maskView", R(-221.5, -52.5, 443, 105, "#FFFFFF", 24, None), transform=tr(0, -110)) +
+          group("yaoshui", frame(1, "") + frame(2, bubbles), frames=2, stops="all", transform=tr(0, -110)) +
+          R(-200, -150, 120, 14, WHITE, 7, None, ' opacity="0.6"') +
+          group("btn1", C(0, 0, 32, "#FF3636", "o6") + C(-8, -8, 8, WHITE, None, ' opacity="0.7"'), transform=tr(-170, 10)) +
+          group("btn2", C(0, 0, 32, "#3FC6EA", "o6") + C(-8, -8, 8, WHITE, None, ' opacity="0.7"'), transform=tr(-80, 10)) +
+          group("btn3", C(0, 0, 32, "#EBD16D", "o6") + C(-8, -8, 8, WHITE, None, ' opacity="0.7"'), transform=tr(10, 10)) +
+          R(-70, 60, 144, 66, "#3C4650", 18, "o4") +
+          group("switcher", lever, frames=20, stops="1", transform=tr(180, 40)) +
+          item("ui.shoushushi.Pill", 2, 93, "pill"))
+    content += at(plain("ui.shoushushi.PillMaker", pm, "The pill machine: three colour buttons fill its tank; pull the "
+                                                       "`switcher` and a pill comes out at its outlet."), 2200,
+                  BACK - 200, "pillMaker")
     ol = (L("M0 0 V120 L-80 200", STEEL, 12) + E(-80, 220, 110, 40, WHITE) + E(-80, 236, 80, 16, "#FFF6C4", "o4"))
     for i, x in ((1, 2750), (2, 3250)):
-        content += at(plain("ui.shoushushi.OLamp%d" % i, two_state("light", ol, ol + glow(-80, 300, 140)),
+        content += at(plain("ui.shoushushi.OLamp%d" % i, two_state("lampView", ol, ol + glow(-80, 300, 140)),
                             "A surgical lamp hanging from the ceiling; a tap lights it."), x, 60, "oLamp%d" % i)
     mic = (shadow(0, 0, 80) + R(-70, -30, 140, 30, OFF, 10) + L("M40 -30 V-200 L-10 -260", OFF, 22) +
            R(-30, -300, 40, 90, STEEL, 10, "o4") + R(-40, -120, 80, 14, SUN, 6, "o3"))
@@ -537,30 +586,50 @@ def canting():
                     fa.LIBRARY.values() else group("tp%d" % (i + 1), tray, transform=tr(600, BACK - 260 - i * 18)))
     content += stand("ui.canting.ShuiGuoShiWu", 1900, BACK, "shuiGuoShiWu")
     content += stand("ui.canting.WeiBoLuTop", 4388, BACK, "weiBoLuTop")
-    mw = (R(-120, -150, 240, 150, WHITE, 18) + R(-100, -130, 150, 110, SCREEN, 12, "o4") +
-          C(80, -100, 12, CORAL, "o3") + C(80, -60, 12, MINT, "o3") + two_state("door", "", R(-110, -140, 170, 130,
-                                                                                              "#9FD0F0", 12, "o4")))
-    content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: warms what fits in it."), 4300, BACK - 220, "weiBoLu")
-    dm = machine(360, 420, CORAL)
-    for i in range(7):
-        dm += group("ct_cup%d" % (i + 1), cup(WHITE), transform=tr(-150 + i * 50, -80, 0.6))
-    for i in range(3):
-        dm += two_state("switcher%d" % (i + 1), C(0, 0, 16, WHITE, "o4"), C(0, 0, 16, SUN, "o4"),
-                        transform=tr(-80 + i * 80, -230))
-    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: cups `ct_cup1`-`ct_cup7`, taps "
-                                                       "`switcher1`-`switcher3`."), 2950, BACK, "drinkMachine")
-    belt = (shadow(0, 0, 330) + R(-320, -150, 640, 50, OFF, 25) + "".join(C(-290 + i * 58, -125, 16, STEEL, "o3")
-                                                                       for i in range(11)) +
-            R(-300, -100, 30, 100, STEEL, 8, "o4") + R(270, -100, 30, 100, STEEL, 8, "o4"))
-    content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt."), 4800, FRONT, "chuanSongDai")
+    # Oven coordinates: the cavity x -160..64, a dish resting with its bottom on 25..66; the panel on the right.
+    glass = R(-166, -78, 236, 156, "#9FD0F0", 16, "o4", ' opacity="0.55"') + R(-150, -64, 60, 14, WHITE, 7, None,
+                                                                                ' opacity="0.7"')
+    mw = (R(-186, -96, 330, 192, WHITE, 22) + R(-166, -78, 236, 156, SCREEN, 14, "o4") +
+          R(-156, 60, 216, 10, STEEL, 5, None) +
+          two_state("door", glass, R(-186, -96, 30, 192, "#9FD0F0", 10, "o4")) +
+          group("fireMc", R(-160, -72, 224, 144, "#FFD447", 14, None, ' opacity="0.5"')) +
+          C(106, -50, 14, CORAL, "o3") + C(106, -10, 14, MINT, "o3") + R(90, 30, 32, 40, OFF, 8, "o3") +
+          R(-170, 96, 30, 10, DARK_WOOD, 4, None) + R(110, 96, 30, 10, DARK_WOOD, 4, None))
+    content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: open its `door`, set a dish in, shut it and the glow "
+                                                  "`fireMc` warms it."), 4300, BACK - 220 - 106, "weiBoLu")
+    # Machine coordinates: the spouts at x -102, 1 and 105 over cups standing at y -6.85, each switch
+    # `switcherN` above its spout with its stream `ani` (hidden at rest); the shelf's cups stand at y 211.
+    dm = (shadow(0, 270, 200) + R(-180, -330, 360, 590, CORAL, 30) + R(-160, -310, 320, 60, SCREEN, 16, "o4") +
+          R(-170, 40, 340, 16, STEEL, 8, "o4") + R(-150, 252, 300, 18, WOOD, 8, "o4") +
+          R(-160, 70, 320, 200, "#FFD6D6", 20, "o4"))
+    for n, x in enumerate((-102, 1, 105)):
+        dm += R(x - 14, -222, 28, 26, STEEL, 8, "o4")
+        stream = group("ani", R(-6, 34, 12, 150, ["#8A5A44", "#FF9F43", "#7ED957"][n], 6, None, ' opacity="0.9"'))
+        dm += group("switcher%d" % (n + 1), stream + C(0, 0, 22, [SUN, ORANGE, MINT][n], "o6") +
+                    C(-6, -6, 6, WHITE, None, ' opacity="0.8"'), transform=tr(x, -230))
+        dm += fa.prop("ct_cup%d" % (n + 1), "ui.canting.CoffeeCup", x, -6.85, cup(WHITE))
+    for k, x in enumerate((-90, -30, 30, 90)):
+        dm += fa.prop("ct_cup%d" % (k + 4), "ui.canting.CoffeeCup", x, 211, cup(WHITE))
+    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: press a switch `switcher1`-`switcher3` and "
+                                                       "its spout pours into the cup below; cups `ct_cup1`-`ct_cup7`."),
+                  2950, BACK - 270, "drinkMachine")
+    # Belt coordinates: things ride on its top at y 101 from x -60 to its end at 1153.
+    belt = (shadow(545, 240, 620) + R(-60, 101, 1213, 40, OFF, 20) +
+            "".join(C(-30 + i * 60, 121, 12, STEEL, "o3") for i in range(21)) +
+            R(-20, 141, 30, 99, STEEL, 8, "o4") + R(1100, 141, 30, 99, STEEL, 8, "o4") + R(540, 141, 30, 99, STEEL, 8,
+                                                                                          "o4"))
+    content += at(plain("ui.canting.ChuanSongDai", belt, "The conveyor belt: what is set on it rides to its right end."),
+                  3920, FRONT - 240, "chuanSongDai")
     # The fridge's two parts, drawn by tools/art/cabinets_art.py, the upper standing on the lower.
     content += at("ui.canting.FridgeBottom", 300, BACK - FOOT["ui.canting.FridgeBottom"], "fridgeBottom")
     content += at("ui.canting.FridgeTopper", 430, BACK - FOOT["ui.canting.FridgeBottom"] - 190 -
                   FOOT["ui.canting.FridgeTopper"], "fridgeTopper")
     content += at(bin_(pkg, ORANGE), 4000, FRONT, "lajitong")
-    content += at(plain("ui.canting.PaperBox", R(-60, -50, 120, 50, WHITE, 12) + E(0, -50, 30, 8, SKY, "o3") +
-                        group("paper", P("M-20 -50 Q0 -90 20 -50 Z", WHITE, "o3")),
-                        "The tissue box: pull a tissue from `paper`."), 1200, top, "paperBox")
+    napkin = P("M-26 -30 Q0 -36 26 -30 L30 30 Q0 38 -30 30 Z", WHITE, "o4") + L("M-14 -10 Q0 -14 14 -10", "#FFC2D6", 4)
+    content += at(plain("ui.canting.PaperBox", group("ani", napkin, transform=tr(0, 86)) +
+                        R(-80, -6, 160, 90, WHITE, 20) + R(-60, 16, 120, 30, "#FFE3EE", 12, "o4") +
+                        C(0, 31, 10, CORAL, "o3") + R(-40, 72, 80, 12, STEEL, 6, "o4"),
+                        "The napkin box on the wall: pull the napkin `ani` hanging from it."), 1400, 330, "paperBox")
     content += at(plain("ui.canting.ShuiCao", sink(260), "The canteen sink."), 4600, BACK, "shuiCao")
     walls = (R(2550, 130, 540, 150, "#5B4636", 24) + icon("apple", 2650, 205) + icon("burger", 2790, 205) +
              icon("milk", 2930, 205) + icon("cake", 3040, 205, 0.8))
@@ -582,11 +651,11 @@ def muyingshi():
         "The baby monitor: `yiqi` at frame 2 while on.")
     m2 = "ui.bingfang.Machine2"  # the ward's meter, drawn with the ward
     # The curtain hangs at the wall, behind what stands in the room.
-    curtain = two_state("curtain", R(-160, -560, 320, 500, PINK, 20, "o4") + "".join(L("M%d -560 V-60" % x, WHITE, 3)
-                                                                             for x in range(-120, 160, 60)),
-                        R(-180, -560, 60, 500, PINK, 20, "o4"))
-    content += at(plain("ui.muyingshi.ChuangLian", L("M-200 -570 H200", STEEL, 10) + curtain,
-                        "The curtain at the window; a tap draws it."), 900, BACK, "chuangLian")
+    cloth = (R(0, -560, 120, 500, PINK, 16, "o4") + "".join(L("M%d -556 V-64" % x, WHITE, 4) for x in (30, 60, 90)) +
+             R(0, -560, 120, 30, "#FF7FAE", 12, "o3"))
+    content += at(plain("ui.muyingshi.ChuangLian", L("M-200 -570 H200", STEEL, 10) + C(-200, -570, 12, STEEL, "o4") +
+                        C(200, -570, 12, STEEL, "o4") + group("lian", cloth, transform=tr(-196, 0)),
+                        "The curtain at the window; drag the cloth `lian` sideways to draw it."), 900, BACK, "chuangLian")
     # The two shelf units side by side at the left wall, the second before the curtained window.
     content += stand("ui.muyingshi.ChuGui1", 262, BACK, "chuGui1")
     content += stand("ui.muyingshi.ChuGui2", 905, BACK, "chuGui2")
@@ -630,9 +699,20 @@ def muyingshi():
     content += at(plain("ui.muyingshi.YingErChe", pram, "The pram."), 4300, FRONT, "yingErChe")
     content += at(plain("ui.muyingshi.EYuChair", fa.long_chair_body(PINK), "A bench for the mothers; `hitView` is "
                                                                             "its seat."), 2760, FRONT - 90, "eYuChair")
-    wm = (shadow(0, 0, 70) + R(-60, -280, 120, 280, WHITE, 20) + R(-50, -420, 100, 140, "url(#flGlass)", 30) +
-          C(-20, -240, 10, CORAL, "o3") + C(20, -240, 10, SKY, "o3"))
-    content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine."), 5100, BACK, "waterMachine")
+    # Machine coordinates: a cup stands under the tap at (-30, 136); the stack of cups at (55, 68, 63, 127).
+    stream = "".join(frame(f, R(-35, 40, 10, 36 + 4 * (f % 3), SKY, 4, None)) for f in range(2, 13))
+    wm = (shadow(10, 250, 150) + R(-110, -80, 250, 330, WHITE, 30) + R(-90, -50, 130, 150, "#DCEBF5", 20, "o4") +
+          P("M-90 -80 L-70 -260 Q-30 -290 10 -260 L30 -80 Z", "url(#flGlass)", "o6") +
+          R(-50, 10, 40, 30, BLUE, 8, "o4") + R(-38, 40, 14, 14, OFF, 4, "o3") + R(-100, 180, 140, 20, STEEL, 8, "o4") +
+          "".join(P("M%d %d H%d L%d %d H%d Z" % (58, 68 + i * 25, 116, 112, 93 + i * 25, 62), WHITE, "o3")
+                  for i in range(5)) +
+          R(55, 68, 63, 127, "none", 10, "o4") +
+          group("ani", frame(1, "") + stream, frames=12, stops="1", transform=tr(0, 0)) +
+          fa.prop("cup", "ui.f1.Cup", -30, 136, cup()) +
+          group("paopaoAni", C(-50, -160, 12, WHITE, "o3", ' opacity="0.8"') + C(-20, -200, 8, WHITE, "o3",
+                                                                               ' opacity="0.8"')))
+    content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine: take a cup from its stack; set it under "
+                                                          "the tap."), 5100, BACK - 250, "waterMachine")
     # The shower stall: characters stand on its tray at y 230, behind the curtain `lian` (drawn closed, 320 wide
     # round its origin; the stall opens it to scale 0.4 at x -124); `btnShower` runs the water on its frame 2.
     water = "".join(L("M%d -196 V282" % x, SKY, 5, ' opacity="0.8"') for x in (-84, -60, -36))  # from the head

@@ -1,18 +1,33 @@
 #pragma once
-// The tissue dispenser, as far as its tissues need it: one stock shared by
-// every dispenser, 20 when the application starts; a tissue handed out takes
-// one off, a tissue thrown away gives one back (`recycle()`). When the stock
-// comes back to 1 the dispenser made last shows a new tissue in its slot.
-// Making and handing out the tissues comes with the dispenser's own artwork.
+// The tissue dispenser on floor 2. Its outlet `ani` holds the waiting tissue
+// (at first the one drawn there) behind a 74 x 62 window. A press on it hands
+// the tissue into the drag and takes one off the stock, which every
+// dispenser shares for the application's life (20 at start, not reset when a
+// dispenser is made); while tissues are left a new one slides down into the
+// window in 0.5 s, and only then is the next press served. At stock 0 the
+// outlet stays empty. A tissue thrown away gives one back (`recycle()`); when
+// the stock comes back to 1 the dispenser made last brings up a tissue.
+#include <memory>
+
 #include "game/ui/LastMade.h"
 #include "runtime/display/movie_clip.h"
+
+namespace hospital::ui::base {
+class OutletWindow;
+}
 
 namespace hospital::ui::f2 {
 
 class WeiShengZhiBox : public rt::MovieClip, public LastMade<WeiShengZhiBox> {
 public:
     static constexpr const char* CLASS_NAME = "ui.f2.WeiShengZhiBox";
+    static constexpr const char* ITEM_CLASS = "ui.f2.WeiShengZhi";
     static constexpr int START_STOCK = 20;
+    static constexpr double WINDOW_W = 74, WINDOW_H = 62;
+    static constexpr double ITEM_X = 37, ITEM_Y = 31;
+
+    ~WeiShengZhiBox() override;
+    void onConstructed() override;
 
     // One tissue more in the stock; called by a tissue that was thrown away.
     static void recycle();
@@ -20,11 +35,22 @@ public:
     static bool take();
     static int stock() { return stock_; }
 
+    // Brings up a new tissue when the outlet is empty.
+    void createNew();
+    bool canTouch() const { return canTouch_; }
+
 protected:
     // Shows a new tissue in the slot (the dispenser had run out).
-    virtual void refill() {}
+    virtual void refill() { createNew(); }
 
 private:
+    void onDown(rt::Event& event);
+    void onComplete() { canTouch_ = true; }
+
+    rt::NodePtr ani_;
+    std::shared_ptr<base::OutletWindow> window_;
+    bool canTouch_ = true;
+
     static inline int stock_ = START_STOCK;
 };
 
