@@ -7,7 +7,7 @@
 #   HOSPITAL   the executable        GENERATOR  random_input
 #   FRAMES     frames to run         SEED       seed of the input
 #   OUTDIR     where the input, the trace and standard error go
-#   MARGIN_MB  the memory margin
+#   MARGIN_MB  the memory margin (0: memory not checked)
 #   CENSUS     frames between two censuses (none when not given)
 cmake_policy(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
@@ -58,6 +58,9 @@ if(CENSUS)
   check_censuses(${OUTDIR}/trace.txt ${expected})
 endif()
 
+if(NOT MARGIN_MB)
+  return()
+endif()
 file(STRINGS ${OUTDIR}/trace.txt probes REGEX "^\\[memory\\] ")
 list(LENGTH probes count)
 if(count LESS 2)
