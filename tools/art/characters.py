@@ -173,7 +173,7 @@ class Look:
         self.eye_r = eye_r        # radius of the white of the eye
         self.mouth = mouth        # the mouth point
         self.paw = kw.get("paw", fur)
-        self.eye_dx = kw.get("eye_dx", (40, 40))   # eyes from the glasses' middle, left and right
+        self.face_x = kw.get("face_x", glasses[0])  # the middle of the eyes and cheeks
         self.eye_ring = kw.get("eye_ring", fur)   # colour around the eyes (hides a far-looking pupil)
         self.mouth_style = kw.get("mouth_style", "muzzle")
         self.mouth_scale = kw.get("mouth_scale", 1.0)
@@ -184,9 +184,8 @@ class Look:
 
     @property
     def eyes(self):
-        gx = self.glasses[0]
-        dl, dr = self.eye_dx
-        return ((gx - dl, self.eye_y), (gx + dr, self.eye_y))
+        """The eyes, 40 px either side of the face's middle, where the eye game's drops land."""
+        return ((self.face_x - 40, self.eye_y), (self.face_x + 40, self.eye_y))
 
 
 LOOKS = {
@@ -196,7 +195,7 @@ LOOKS = {
     4: Look(4, "dog", "#F2C98F", "#FFF4E2", "#5A3A26", (2, -160), -158, 18, (1, -100)),
     5: Look(5, "panda", "#FFFFFF", "#FFFFFF", "#3E3A3F", (2, -145), -149, 17, (1, -100), paw="#3E3A3F",
             eye_ring="#3E3A3F"),
-    6: Look(6, "penguin", "#46566E", "#FFFFFF", "#FF9F43", (-7, -135), -135, 15, (-3, -100), eye_dx=(44, 28),
+    6: Look(6, "penguin", "#46566E", "#FFFFFF", "#FF9F43", (-7, -135), -135, 15, (-3, -100), face_x=-3,
             eye_ring="#FFFFFF", mouth_style="beak", cheek_dx=50, cheek_y=-112, brow_y=-160),
     7: Look(7, "fox", "#F58A3C", "#FFF4E2", "#4A3428", (4, -160), -158, 18, (1, -100)),
     8: Look(8, "giraffe", "#FFCC4D", "#F6E2B0", "#B9763E", (3, -300), -300, 17, (1, -254), cheek_y=-272,
@@ -407,8 +406,8 @@ def arc_eyes(L, up=True):
 def cheeks(L, colour=BLUSH, opacity=0.55):
     if not L.cheeks:
         return ""
-    return (ellipse(-L.cheek_dx + L.glasses[0], L.cheek_y, 12, 8, colour, "", extra=' opacity="%s"' % opacity)
-            + ellipse(L.cheek_dx + L.glasses[0], L.cheek_y, 12, 8, colour, "", extra=' opacity="%s"' % opacity))
+    return (ellipse(-L.cheek_dx + L.face_x, L.cheek_y, 12, 8, colour, "", extra=' opacity="%s"' % opacity)
+            + ellipse(L.cheek_dx + L.face_x, L.cheek_y, 12, 8, colour, "", extra=' opacity="%s"' % opacity))
 
 
 def brows(L, kind):

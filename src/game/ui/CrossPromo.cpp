@@ -126,19 +126,29 @@ void CrossPromo::setAsGame(bool isGame) {
         else
             collectionAnchor_->setSPoint(85, 100);
     }
-    showPart("btnMap", isGame);
-    showPart("btnBack", false);
+    mapWanted_ = isGame;
+    backWanted_ = false;
+    showPlayButtons();
     cpItemsLayer_->setVisible(!isGame);
     setVisible(true);
 }
 
 void CrossPromo::showBack(bool flag) {
-    showPart("btnMap", flag);
-    showPart("btnBack", !flag);
+    mapWanted_ = flag;
+    backWanted_ = !flag;
+    showPlayButtons();
 }
 
 void CrossPromo::hideBack(bool flag) {
-    showPart("btnBack", !flag);
+    closeUpOpen_ = flag;
+    showPlayButtons();
+}
+
+// A close-up covers the whole screen: neither the way out of a room nor the map shows over it, and when it
+// closes the button of the place comes back.
+void CrossPromo::showPlayButtons() {
+    showPart("btnMap", mapWanted_ && !closeUpOpen_);
+    showPart("btnBack", backWanted_ && !closeUpOpen_);
 }
 
 void CrossPromo::initCrosspromos() {

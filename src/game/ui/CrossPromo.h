@@ -3,7 +3,7 @@
 // button, the WeChat button and a column of promotion tiles along the right
 // edge (the maker's other apps, in rotation, from the promotion package).
 // During play: the map button on a floor, the back button in a room (the
-// mini-games hide it while they run). The corner buttons are anchored to the
+// mini-games hide both while they run). The corner buttons are anchored to the
 // screen edges.
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@ public:
     void setAsGame(bool isGame = true);
     // true: the map button instead of the back button; false: the other way round.
     void showBack(bool flag);
-    // true hides the back button, false shows it; the map button stays as it is.
+    // true while a close-up is open: the back button (and the map button, which a room never shows) hidden;
+    // false shows again the button of the place: the back button in a room, the map button on a floor.
     void hideBack(bool flag);
     // The next set of promotion rows as tiles (none until the package is ready).
     void initCrosspromos();
@@ -59,6 +60,7 @@ private:
     void onAddedToStage(rt::Event&);
     void layout(const rt::RecordPtr& = nullptr);
     void showPart(const char* name, bool visible);
+    void showPlayButtons();
     rt::Rect pageViewport() const;
     void openPage(std::unique_ptr<WebPage>& page, const std::string& url);
     void onTileClick(rt::Event& event);
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<WebPage> parentWeb_;
     std::unique_ptr<WebPage> appsWeb_;
     bool listening_ = false;
+    // What the place asks for (`setAsGame`, `showBack`) and whether a close-up covers it.
+    bool mapWanted_ = false, backWanted_ = false, closeUpOpen_ = false;
 };
 
 }  // namespace hospital::ui

@@ -42,6 +42,7 @@ protected:
         if (auto* fake = dynamic_cast<rt::FakeAudioBackend*>(&rt::audio())) fake->addSound("FX_COMPLETE", 500);
         seat->setPosition(300, 700);
         stage->addChild(seat);
+        ui::CrossPromo::getInstance()->showBack(false);  // the chair stands in a room
     }
     ~EyeGameTest() override {
         // The game is one for the application: a test that leaves it open closes it by winning.
@@ -150,7 +151,9 @@ TEST_F(EyeGameTest, EveryCharacterRisesToItsHeightWithItsEyesUnderTheDropsAndGoe
         EXPECT_DOUBLE_EQ(game->arm->x(), 0);
 
         // Each eye lies under the strip where the drops of its side land (a finger anywhere over the
-        // eye's strip lets a drop fall 110 px to its left), on the line where they end.
+        // eye's strip lets a drop fall 110 px to its left), on the line where they end, and within
+        // 50 px of the drop that a release near the eye pours from above it (x 915 or 1365, less 110),
+        // where every character's eye sits.
         for (bool left : {true, false}) {
             auto eye = patch(*p, left);
             ASSERT_TRUE(eye);
@@ -158,7 +161,8 @@ TEST_F(EyeGameTest, EveryCharacterRisesToItsHeightWithItsEyesUnderTheDropsAndGoe
             double x = r.x + r.width / 2, y = r.y + r.height / 2;
             double from = left ? 765 - 110 : 1212 - 110, to = left ? 985 - 110 : 1424 - 110;
             EXPECT_TRUE(from < x && x < to) << (left ? "left" : "right") << " eye at x " << x;
-            EXPECT_NEAR(y, TreatEye::DROP_END_Y, 60) << (left ? "left" : "right") << " eye";
+            EXPECT_NEAR(x, left ? 915 - 110 : 1365 - 110, 50) << (left ? "left" : "right") << " eye";
+            EXPECT_NEAR(y, TreatEye::DROP_END_Y, 50) << (left ? "left" : "right") << " eye";
         }
         strokeOverBothEyes();
         frames(8);

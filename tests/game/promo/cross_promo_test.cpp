@@ -143,7 +143,9 @@ TEST_F(Bar, TheButtonsFollowTheModesRoomsAndMiniGames) {
         {"a mini-game open", [&] { bar->hideBack(true); }, false, false, false, false, false},
         {"the mini-game closed", [&] { bar->hideBack(false); }, false, false, false, false, true},
         {"back on a floor", [&] { bar->showBack(true); }, false, false, false, true, false},
-        {"a mini-game on the floor", [&] { bar->hideBack(true); }, false, false, false, true, false},
+        // Nothing covers a close-up: not even the map, where a close-up opens on a floor.
+        {"a mini-game on the floor", [&] { bar->hideBack(true); }, false, false, false, false, false},
+        {"that mini-game closed", [&] { bar->hideBack(false); }, false, false, false, true, false},
         {"a start screen again", [&] { bar->setAsGame(false); }, false, true, true, false, false},
     };
     for (const Moment& m : moments) {

@@ -835,7 +835,10 @@ void Person::setEndTeat() {
 }
 
 void Person::setRedEye(bool red) {
-    if (red != eyeRed_) eyeSickers = std::max(0, eyeSickers + (red ? 1 : -1));
+    if (red != eyeRed_) {
+        eyeSickers = std::max(0, eyeSickers + (red ? 1 : -1));
+        log(this, red ? "red eyes" : "eyes cured", skin_);
+    }
     eyeRed_ = red;
     for (const auto& e : eyes_) {
         auto overlay = e.lock();
