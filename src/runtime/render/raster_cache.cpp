@@ -1,21 +1,71 @@
 #include "runtime/render/raster_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace rt {
+
+namespace {
+
+std::int64_t rasterPixels(const Raster& r) { return std::int64_t{r.width()} * r.height(); }
+
+// The pixels a raster of art at scale would cover (as blankRaster counts them).
+double pixelsAt(const Art& art, RasterScale scale) {
+    const Rect area = scale.matrix().mapRect(art.bounds(true));
+    return (std::ceil(area.right()) - std::floor(area.left())) * (std::ceil(area.bottom()) - std::floor(area.top()));
+}
+
+}  // namespace
+
+void RasterCache::setRaster(Entry& e, Raster r) {
+    pixels_ -= rasterPixels(e.raster);
+    e.raster = std::move(r);
+    pixels_ += rasterPixels(e.raster);
+}
+
+bool RasterCache::makeRoom(std::int64_t want, const Entry& keep) {
+    if (pixels_ + want <= budget_) return true;
+    std::vector<std::map<Key, Entry>::iterator> idle;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (&it->second != &keep && it->second.lastUsed < frame_ && it->second.raster.surface) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+        if (pixels_ + want <= budget_) break;
+        pixels_ -= rasterPixels(it->second.raster);
+        entries_.erase(it);
+    }
+    return pixels_ + want <= budget_;
+}
+
+void RasterCache::remake(Entry& e, const std::shared_ptr<Art>& art, RasterScale scale, bool blank) {
+    e.art = art;
+    e.version = art->version();
+    e.paintedRows = -1;
+    setRaster(e, {});
+    const double want = pixelsAt(*art, scale);
+    e.overBudget = std::isfinite(want) && want <= static_cast<double>(kMaxRasterPixels) &&
+                   !makeRoom(static_cast<std::int64_t>(want), e);
+    if (!e.overBudget) {
+        if (blank) {
+            const Matrix frame = scale.matrix();
+            setRaster(e, blankRaster(frame.mapRect(art->bounds(true)), frame, kMaxRasterPixels));
+            if (e.raster.surface) e.paintedRows = 0;
+        } else {
+            setRaster(e, rasterise(*art, scale));
+        }
+        ++rasterisations_;
+    }
+    e.tooLarge = !e.raster.surface && !art->bounds(true).isEmpty();
+}
 
 const Raster* RasterCache::get(const std::shared_ptr<Art>& art, RasterScale scale, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
     if (!art || scale.isEmpty()) return nullptr;
     Entry& e = entries_[Key{art.get(), scale.sx, scale.sy}];
     // A dead weak pointer means another art now lives at the same address.
-    if (e.art.lock() != art || e.version != art->version()) {
-        e.art = art;
-        e.version = art->version();
-        e.raster = rasterise(*art, scale);
-        e.tooLarge = !e.raster.surface && !art->bounds(true).isEmpty();
-        e.paintedRows = -1;
-        ++rasterisations_;
+    if (e.art.lock() != art || e.version != art->version() || e.overBudget) {
+        remake(e, art, scale, false);
     } else if (e.paintedRows >= 0) {
         paintOn(e, *art, [] { return false; });
     }
@@ -28,15 +78,7 @@ bool RasterCache::warm(const std::shared_ptr<Art>& art, RasterScale scale, const
     if (!art || scale.isEmpty()) return true;
     Entry& e = entries_[Key{art.get(), scale.sx, scale.sy}];
     e.lastUsed = frame_;
-    if (e.art.lock() != art || e.version != art->version()) {
-        e.art = art;
-        e.version = art->version();
-        const Matrix frame = scale.matrix();
-        e.raster = blankRaster(frame.mapRect(art->bounds(true)), frame, kMaxRasterPixels);
-        e.tooLarge = !e.raster.surface && !art->bounds(true).isEmpty();
-        e.paintedRows = e.raster.surface ? 0 : -1;
-        ++rasterisations_;
-    }
+    if (e.art.lock() != art || e.version != art->version()) remake(e, art, scale, true);
     if (e.paintedRows >= 0) paintOn(e, *art, done);
     return e.paintedRows < 0;
 }
@@ -50,13 +92,16 @@ void RasterCache::paintOn(Entry& e, const Art& art, const std::function<bool()>&
         e.paintedRows = to;
         if (e.paintedRows < height && done()) return;
     }
+    pixels_ -= rasterPixels(e.raster);
     finishRaster(e.raster);
+    pixels_ += rasterPixels(e.raster);
     e.paintedRows = -1;
 }
 
 void RasterCache::endFrame(std::uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         bool stale = it->second.art.expired() || frame_ - it->second.lastUsed > keepFrames;
+        if (stale) pixels_ -= rasterPixels(it->second.raster);
         it = stale ? entries_.erase(it) : std::next(it);
     }
     ++frame_;

@@ -91,6 +91,15 @@ TEST_F(FloorTest, AFloorMadeWhileTheScreenHasNoWidthTilesOnceItIsKnown) {
     EXPECT_EQ(waiting->getChildByName("bg"), nullptr);
 }
 
+TEST_F(FloorTest, AVeryNarrowScreenStillCutsTilesOfAtLeast512Px) {
+    auto& screen = hospital::controller::ScreenSolution::getInstance();
+    screen.update(10, 10000);  // a window ten pixels wide: 1.2 screens is under one floor pixel
+    auto narrow = makeFloor();
+    ASSERT_EQ(narrow->bgs.size(), 6u) << "2800 px in tiles of 512, the last 240";
+    EXPECT_EQ(narrow->bgs[0].width, 512);
+    EXPECT_EQ(narrow->bgs[5].width, 240);
+}
+
 TEST_F(FloorTest, ItemsAreReportedOnMoveCheckButCharactersAndCartsAreNot) {
     MoveChecks checks;
     auto item = itemAt(800, 900);

@@ -90,6 +90,32 @@ TEST(RasterCache, ReportsTooLargeArtAndDropsUnusedEntries) {
     EXPECT_EQ(0u, cache.size());
 }
 
+TEST(RasterCache, KeepsToItsBudgetDroppingIdleRastersFirstThenPaintingVectors) {
+    auto a = std::make_shared<RectArt>(Rect{0, 0, 20, 20}, 0, 1, 0);
+    auto b = std::make_shared<RectArt>(Rect{0, 0, 20, 20}, 1, 0, 0);
+    auto c = std::make_shared<RectArt>(Rect{0, 0, 20, 20}, 0, 0, 1);
+    RasterCache cache;
+    cache.setBudget(1000);  // two rasters of 400 pixels fit, three do not
+    ASSERT_NE(nullptr, cache.get(a, {1, 1}));
+    cache.endFrame();
+    ASSERT_NE(nullptr, cache.get(b, {1, 1}));
+    ASSERT_NE(nullptr, cache.get(c, {1, 1})) << "a, idle since the frame before, makes room";
+    EXPECT_EQ(800, cache.pixels());
+    EXPECT_EQ(2u, cache.size());
+
+    bool tooLarge = false;
+    EXPECT_EQ(nullptr, cache.get(a, {1, 1}, &tooLarge)) << "b and c are drawn in this frame: a waits";
+    EXPECT_TRUE(tooLarge) << "and is painted as vectors meanwhile";
+    EXPECT_EQ(800, cache.pixels());
+
+    cache.endFrame();
+    c.reset();
+    cache.endFrame();
+    EXPECT_NE(nullptr, cache.get(a, {1, 1}, &tooLarge)) << "c is gone: a fits again";
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(800, cache.pixels());
+}
+
 TEST(RasterCache, WarmingPaintsBandByBandAndAUseFinishesIt) {
     auto art = std::make_shared<RectArt>(Rect{0, 0, 40, 300}, 1, 0, 0, 0.5);
     RasterCache cache;

@@ -19,6 +19,9 @@ using controller::ScreenSolution;
 using vo::Constant;
 
 constexpr double kTileStepScreens = 1.2;
+// The narrowest tile: a window a few pixels wide would otherwise cut thousands
+// of tiles, each as high as the floor (gigabytes for the four floors).
+constexpr long kMinTileStep = 512;
 constexpr double kFloaterTop = 10;  // px below the top where a floater settles
 
 bool isFloater(std::int32_t type) { return type == Constant::TYPE_BUBBLE || type == Constant::TYPE_BING_FANG_BALLOON; }
@@ -134,6 +137,7 @@ void BaseFloor::tileBackground() {
     }
     if (waitingForWidth_) ScreenSolution::getInstance().removeListener(resizeListener_);
     waitingForWidth_ = false;
+    step = std::max(step, kMinTileStep);
     rt::NodePtr bg = std::move(pendingBg_);
     if (!bg) return;
 
