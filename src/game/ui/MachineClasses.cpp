@@ -3,17 +3,21 @@
 #include "game/Linkage.h"
 #include "game/ui/bf1/ATMMachine.h"
 #include "game/ui/canting/ChuanSongDai.h"
+#include "game/ui/canting/DrinkMachine.h"
 #include "game/ui/canting/PaperBox.h"
 #include "game/ui/canting/ShuiCao.h"
 #include "game/ui/canting/WeiBoLu.h"
 #include "game/ui/f1/AutoSaleMachine.h"
 #include "game/ui/f1/OrderMachine.h"
 #include "game/ui/f1/StaticPenZai.h"
+#include "game/ui/f1/WaterMachine.h"
 #include "game/ui/f2/WeiShengZhiBox.h"
+#include "game/ui/f3/CoffeeMachine.h"
 #include "game/ui/f4/AutoSaleMachine.h"
 #include "game/ui/menzhen/DaYinJi.h"
 #include "game/ui/menzhen/ShuiCao.h"
 #include "game/ui/muyingshi/ChuangLian.h"
+#include "game/ui/muyingshi/WaterMachine.h"
 #include "game/ui/shoushushi/OLamp.h"
 #include "game/ui/shoushushi/PillMaker.h"
 #include "game/ui/shoushushi/ShaoPingJia.h"
@@ -32,6 +36,10 @@ void registerMachineClasses() {
     link<shoushushi::PillMaker>(shoushushi::PillMaker::CLASS_NAME);
     link<bf1::ATMMachine>(bf1::ATMMachine::CLASS_NAME);
 
+    link<canting::DrinkMachine>(canting::DrinkMachine::CLASS_NAME);
+    link<f1::WaterMachine>(f1::WaterMachine::CLASS_NAME);
+    link<muyingshi::WaterMachine>(muyingshi::WaterMachine::CLASS_NAME);
+    link<f3::CoffeeMachine>(f3::CoffeeMachine::CLASS_NAME);
     link<canting::WeiBoLu>(canting::WeiBoLu::CLASS_NAME);
     link<canting::ChuanSongDai>(canting::ChuanSongDai::CLASS_NAME);
     link<shoushushi::ShaoPingJia>(shoushushi::ShaoPingJia::CLASS_NAME);

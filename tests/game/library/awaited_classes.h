@@ -10,21 +10,15 @@ namespace testsupport {
 
 inline const std::set<std::string>& awaitedClasses() {
     static const std::set<std::string> classes = {
-        // Floor 1.
-        "ui.f1.WaterMachine",
-        // Floor 3.
-        "ui.f3.CoffeeMachine",
         // Operating room.
         "ui.shoushushi.HeCiGongZhenMachine",
         "ui.shoushushi.ShouShuTai", "ui.shoushushi.XRayMachine",
         // Ward.
         "ui.bingfang.Bed1", "ui.bingfang.Bed2", "ui.bingfang.Bed3", "ui.bingfang.Bed4",
         "ui.bingfang.Machine1", "ui.bingfang.Machine2",
-        // Canteen.
-        "ui.canting.DrinkMachine",
         // Mother-and-baby room.
         "ui.muyingshi.Bed",
-        "ui.muyingshi.Machine1", "ui.muyingshi.WaterMachine",
+        "ui.muyingshi.Machine1",
     };
     return classes;
 }

@@ -17,29 +17,7 @@ namespace {
 
 using ui::base::InteractiveObj;
 
-class ApplianceTest : public MachineTest {
-protected:
-    std::shared_ptr<InteractiveObj> item(const std::string& className) {
-        return std::dynamic_pointer_cast<InteractiveObj>(rt::ClassRegistry::instance().create(className));
-    }
-    // Offers the item with its registration point at `local` (target coordinates) to the target's drop
-    // search; true when the target itself took it.
-    template <class T>
-    bool offer(T& target, const std::shared_ptr<InteractiveObj>& thing, rt::Point local) {
-        rt::Point at = target.localToGlobal(local);
-        thing->setPosition(at.x, at.y);
-        if (thing->parent() != stage.get()) stage->addChild(thing);
-        vo::TouchedPointItem record;
-        record.view = thing;
-        auto* handler = target.findHandler(record);
-        if (handler != &target) {
-            thing->removeFromParent();  // refused: the place would take it elsewhere
-            return false;
-        }
-        handler->handleDrop(record);
-        return true;
-    }
-};
+using ApplianceTest = MachineTest;
 
 TEST_F(ApplianceTest, TheMicrowaveHeatsADishForFiveSecondsOfTickerTimeBehindItsShutDoor) {
     using ui::canting::WeiBoLu;

@@ -23,11 +23,13 @@ MachineTest::MachineTest() {
     stage->addChild(dragLayer);
     vo::GameData::dragLayer = dragLayer;
     stage->addEventListener(events::DragEvent::DRAG_START, rt::bind(this, &MachineTest::onDragStart));
+    stage->addEventListener(events::DragEvent::DRAG_DROP, rt::bind(this, &MachineTest::onDragDrop));
     MouseTouch::addEventListener(*stage, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &MachineTest::onStageDown));
 }
 
 MachineTest::~MachineTest() {
     stage->removeEventListener(events::DragEvent::DRAG_START, rt::bind(this, &MachineTest::onDragStart));
+    stage->removeEventListener(events::DragEvent::DRAG_DROP, rt::bind(this, &MachineTest::onDragDrop));
     MouseTouch::removeEventListener(*stage, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &MachineTest::onStageDown));
     if (vo::GameData::dragLayer == dragLayer) vo::GameData::dragLayer = nullptr;
 }
@@ -48,6 +50,11 @@ void MachineTest::onDragStart(rt::Event& event) {
     if (!record || !record->view) return;
     ui::base::DropTarget::moveInto(*record->view, *dragLayer);
     drags.push_back(record);
+}
+
+void MachineTest::onDragDrop(rt::Event& event) {
+    auto& drop = static_cast<events::DragEvent&>(event);
+    if (drop.touchedPointItem()) handedBack.push_back({drop.touchedPointItem()->view, drop.lastHandler()});
 }
 
 void MachineTest::onStageDown(rt::Event& event) {
