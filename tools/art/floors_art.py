@@ -654,31 +654,122 @@ def table_f3():
     return symbol("f3.Table", body, "ui.f3.Table", comment="The round tea table of the tea corner.")
 
 
+WATER = "#5BBEF5"     # water pouring (a step deeper than the water in the vessels)
+COFFEE = "#8A5A3C"    # the coffee in the vessels
+DRINK_TAP = "#DCEBF5"
+
+
+def rounded_rect_path(x, y, w, h, r):
+    """A rounded rectangle as a sub-path, for shapes with holes (fill-rule evenodd)."""
+    return ("M%s %s H%s Q%s %s %s %s V%s Q%s %s %s %s H%s Q%s %s %s %s V%s Q%s %s %s %s Z" % tuple(
+        fmt(v) for v in (x + r, y, x + w - r, x + w, y, x + w, y + r, y + h - r, x + w, y + h, x + w - r, y + h,
+                         x + r, x, y + h, x, y + h - r, y + r, x, y, x + r, y)))
+
+
+def stream(x, top, bottom, w, color, phase=0, splash=True):
+    """A drink falling from (x, top) onto `bottom`: a soft band with light running down it and a splash."""
+    out = R(x - w / 2, top, w, max(0, bottom - top), color, w / 2, None, ' opacity="0.92"')
+    if bottom - top > 12:
+        out += L("M%s %s V%s" % (fmt(x - w * 0.18), fmt(top + 4), fmt(bottom - 4)), WHITE, max(2, w * 0.22),
+                 ' opacity="0.75" stroke-dasharray="8 12" stroke-dashoffset="%d"' % (-phase * 7))
+    if splash:
+        out += (E(x, bottom, w * 0.9, w * 0.32, color, None, ' opacity="0.92"') +
+                C(x - w * 0.9 - 3 - phase % 2 * 2, bottom - 6 - phase % 3 * 2, 3, color, None) +
+                C(x + w * 0.9 + 3 + (phase + 1) % 2 * 2, bottom - 8 - (phase + 1) % 3 * 2, 3, color, None))
+    return out
+
+
+def pour_once(x, top, bottom, w, color, name="ani", transform=None):
+    """A tap's one-shot pour: frame 1 nothing (it rests there), then the stream falls, runs for a while and
+    its tail drops into the vessel; after the last frame the clip is back on frame 1."""
+    fall, run, tail = 4, 12, 4
+    frames_ = [frame(1, "")]
+    for i in range(1, fall + 1):
+        frames_.append(frame(len(frames_) + 1, stream(x, top, top + (bottom - top) * i / fall, w * 0.8, color,
+                                                      i, splash=i == fall)))
+    for i in range(run):
+        frames_.append(frame(len(frames_) + 1, stream(x, top, bottom, w + (i % 2), color, i)))
+    for i in range(1, tail + 1):
+        frames_.append(frame(len(frames_) + 1, stream(x, top + (bottom - top) * i / (tail + 1), bottom,
+                                                      w * (1 - 0.15 * i), color, i)))
+    return group(name, "".join(frames_), frames=len(frames_), stops="1", transform=transform)
+
+
+def drop(x, y, r, color):
+    """A drop of water whose round bottom is centred on (x, y)."""
+    return P("M%s %s Q%s %s %s %s A%s %s 0 1 1 %s %s Q%s %s %s %s Z" % tuple(fmt(v) for v in (
+        x, y - r * 2.4, x + r * 0.9, y - r * 1.3, x + r, y, r, r, x - r, y, x - r * 0.9, y - r * 1.3, x, y - r * 2.4)),
+        color, "o3") + C(x - r * 0.35, y - r * 0.2, r * 0.25, WHITE, None)
+
+
+def cup_stack(x, y, w, h):
+    """A clear tube of nested paper cups, the top one sticking out: where a new cup is taken."""
+    n = max(3, int((h - 40) // 22))
+    cups = ""
+    for i in range(n):
+        top = y + 8 + i * 22
+        half = w / 2 - 8
+        cups += P("M%s %s L%s %s H%s L%s %s Z" % (fmt(x + w / 2 - half), fmt(top), fmt(x + w / 2 - half + 7),
+                                                  fmt(top + 40), fmt(x + w / 2 + half - 7), fmt(x + w / 2 + half),
+                                                  fmt(top)), "#F4FBFF", "o3")
+        cups += E(x + w / 2, top, half, 5, WHITE, "o3")
+    return (R(x, y + 14, w, h - 14, "#EAF7FD", 12, "o4", ' opacity="0.7"') + cups +
+            R(x + 6, y + 24, 6, h - 34, WHITE, 3, None, ' opacity="0.8"'))
+
+
+def water_machine_body(tap_x, cup_y, stack, foot):
+    """A water cooler: a cup stands under its tap with its bottom on `cup_y`, the stack of cups at `stack`
+    (x, y, w, h) on the right; `ani` is the tap's one-shot stream, `paopaoAni` the bubbles of its bottle."""
+    dy = cup_y - 125
+    top = -120 + dy
+    sx, sy, sw, sh = stack
+    nozzle = 20 + dy
+    jug = (R(-52, top - 26, 42, 30, "#A9E0FA", 8, "o4") +
+           R(-96, top - 200, 130, 178, "url(#flGlass)", 44, "o6") +
+           R(-92, top - 130, 122, 104, WATER, 36, None, ' opacity="0.55"') +
+           R(-78, top - 180, 14, 120, WHITE, 7, None, ' opacity="0.7"') + R(-64, top - 214, 62, 22, BLUE, 10, "o4"))
+    body = (shadow(10, foot, 150) + jug + R(-112, top, 254, foot - top, WHITE, 30) +
+            R(-98, top + 16, 136, 22, SKY, 11, "o3") +
+            # the recess under the tap, with a drop of water over it
+            R(-98, nozzle - 44, 136, cup_y - nozzle + 58, DRINK_TAP, 22, "o4") +
+            drop(sx + sw / 2, top + 52, 13, SKY) +
+            # the tap: a blue push knob and its spout
+            R(tap_x - 26, nozzle - 40, 52, 26, BLUE, 12, "o4") + C(tap_x - 12, nozzle - 32, 4, WHITE, None) +
+            R(tap_x - 8, nozzle - 16, 16, 18, STEEL, 6, "o4") +
+            pour_once(tap_x, nozzle, cup_y - 8, 16, WATER) +
+            # the drip tray the cups stand on
+            R(-100, cup_y - 6, 146, 22, STEEL, 10, "o4") +
+            "".join(L("M%d %s V%s" % (x, fmt(cup_y - 2), fmt(cup_y + 12)), OFF, 3) for x in range(-84, 40, 16)) +
+            R(-100, cup_y + 14, 146, 12, OFF, 6, "o4") +
+            cup_stack(sx, sy, sw, sh))
+    return body
+
+
 def water_machine():
-    body = (shadow(10, 210, 150) + R(-110, -120, 250, 330, WHITE, 30) +
-            R(-90, -90, 130, 160, "#DCEBF5", 20, "o4") +
-            P("M-90 -120 L-70 -300 Q-30 -330 10 -300 L30 -120 Z", "url(#flGlass)", "o6") +
-            R(-50, -60, 40, 30, BLUE, 8, "o4") + R(-38, -30, 14, 20, OFF, 4, "o3") +
-            R(-100, 150, 140, 20, STEEL, 8, "o4") +
-            "".join(P("M%d %d H%d L%d %d H%d Z" % (60, 29 + i * 30, 122, 118, 59 + i * 30, 64), WHITE, "o3")
-                    for i in range(5)) +
-            R(56, 29, 71, 158, "none", 10, "o4") +
-            group("ani", frame(1, "") + "".join(frame(f, R(-36, -10, 8, 40 + 4 * (f % 3), SKY, 4, None))
-                                                 for f in range(2, 13)), frames=12, stops="1", transform=tr(0, 0)) +
+    body = (water_machine_body(-31, 125, (56, 29, 71, 158), 210) +
             prop("cup", "ui.f1.Cup", -31, 125, cup()) +
-            group("paopaoAni", C(-70, -200, 12, WHITE, "o3", ' opacity="0.8"') + C(-40, -240, 8, WHITE, "o3",
-                                                                                ' opacity="0.8"')))
+            group("paopaoAni", C(-60, -220, 10, WHITE, "o3", ' opacity="0.8"') +
+                  C(-30, -260, 7, WHITE, "o3", ' opacity="0.8"') + C(-5, -190, 5, WHITE, "o3", ' opacity="0.8"')))
     return symbol("f1.WaterMachine", body, "ui.f1.WaterMachine", comment=(
         "The water dispenser: a stack of cups on the right, the tap's stream `ani`, a cup under the tap."))
 
 
 def coffee_machine():
-    body = (shadow(0, 300, 150) + R(-140, 110, 280, 190, WOOD, 20) + R(-120, 130, 240, 150, PEACH, 14, "o4") +
-            R(-120, -200, 240, 310, "#8A5A44", 30) + R(-90, -170, 180, 90, OFF, 16, "o4") +
-            C(-40, -126, 14, MINT, "o3") + C(0, -126, 14, SUN, "o3") + C(40, -126, 14, CORAL, "o3") +
-            R(-30, -40, 64, 40, STEEL, 10, "o4") + R(-100, 70, 200, 20, STEEL, 8, "o4") +
-            group("ani", frame(1, "") + "".join(frame(f, R(-3, 0, 10, 30 + 4 * (f % 3), "#8A5A44", 4, None))
-                                                 for f in range(2, 13)), frames=12, stops="1") +
+    # Machine coordinates: the cup stands on the drip tray at (2, 41), the spout's stream falls from y -40.
+    recess = R(-84, -84, 172, 136, "#F3E6D3", 22, "o4")
+    body = (shadow(0, 300, 160) + R(-150, 62, 300, 238, WOOD, 20) + R(-126, 86, 252, 190, PEACH, 14, "o4") +
+            C(0, 181, 12, DARK_WOOD, "o3") +
+            R(-130, -250, 260, 320, "#B5523B", 40) + R(-110, -230, 220, 120, CREAM, 24, "o4") +
+            # a steaming cup on the machine's face
+            P("M-34 -190 H26 L20 -140 Q20 -130 10 -130 H-18 Q-28 -130 -28 -140 Z", WHITE, "o4") +
+            E(-4, -190, 30, 6, COFFEE, "o3") + L("M26 -178 Q44 -176 40 -160 Q36 -150 22 -152", OUTLINE, 4) +
+            L("M-18 -204 Q-26 -214 -18 -224 M0 -204 Q-8 -214 0 -224 M18 -204 Q10 -214 18 -224", OFF, 4) +
+            C(-80, -140, 12, MINT, "o3") + C(80, -140, 12, SUN, "o3") +
+            recess +
+            R(-26, -92, 56, 30, STEEL, 10, "o4") + R(-8, -66, 20, 26, STEEL, 6, "o4") +
+            R(-90, 38, 184, 18, STEEL, 8, "o4") +
+            "".join(L("M%d 42 V52" % x, OFF, 3) for x in range(-74, 90, 16)) +
+            pour_once(2, -40, -6, 14, COFFEE) +
             prop("cup1", "ui.f3.TeaCup", 2, 41, cup()))
     return symbol("f3.CoffeeMachine", body, "ui.f3.CoffeeMachine", comment=(
         "The coffee machine of the tea corner on its cabinet; the stream `ani` pours into the cup."))

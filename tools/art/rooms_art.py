@@ -547,6 +547,64 @@ def bingfang():
 
 # ---------------------------------------------------------------- canteen
 
+DRINK_MACHINE_AT = (3040, fa.BACK - 270)
+# The drink machine's three drinks, spout by spout: the colours of the tumbler's frames 2-4
+# (tools/art/carriers.py) and a fruit that says which drink a switch pours.
+DRINKS = ((ORANGE, "orange"), (MINT, "apple"), (PINK, "strawberry"))
+
+
+def fruit(kind):
+    """A fruit about 36 px across centred on the origin, for the drink machine's switches."""
+    leaf = E(7, -17, 8, 4, GRASS, "o3", ' transform="rotate(-25 7 -17)"')
+    if kind == "orange":
+        return (C(0, 2, 16, ORANGE, "o4") + C(-5, -3, 1.6, "#E0832A", None) + C(5, 6, 1.6, "#E0832A", None) +
+                C(-2, 9, 1.6, "#E0832A", None) + L("M0 -14 V-18", DARK_WOOD, 3) + leaf)
+    if kind == "apple":
+        return (P("M0 -9 Q10 -17 16 -6 Q20 8 8 17 Q4 19 0 16 Q-4 19 -8 17 Q-20 8 -16 -6 Q-10 -17 0 -9 Z", "#8FD86B",
+                  "o4") + L("M0 -9 Q1 -16 3 -20", DARK_WOOD, 3) + leaf + C(-8, -2, 3, WHITE, None, ' opacity="0.7"'))
+    return (P("M-16 -8 Q0 -14 16 -8 Q16 8 0 20 Q-16 8 -16 -8 Z", CORAL, "o4") +
+            "".join(C(x, y, 1.6, SUN, None) for x, y in ((-8, -2), (0, 0), (8, -2), (-4, 7), (4, 7), (0, 13))) +
+            P("M-12 -10 L-6 -16 L0 -11 L6 -16 L12 -10 Z", GRASS, "o3"))
+
+
+def drink_machine():
+    """The canteen's drink machine in its own coordinates, standing on y 270: the front, drawn over the cups
+    (its spout and shelf holders lie beneath it), with an opening for the cups under the spouts (x -102, 1 and
+    105; cups stand at y -6.85) and one for the shelf (cups at y 211); and the back of both openings, drawn
+    in the room's background behind the machine."""
+    cups, shelf = (-166, -124, 332, 170), (-150, 160, 300, 96)
+    body = (fa.rounded_rect_path(-186, -290, 372, 552, 36) + fa.rounded_rect_path(*cups, 22) +
+            fa.rounded_rect_path(*shelf, 18))
+    front = (shadow(0, 270, 210) + P(body, LILAC, "o6", ' fill-rule="evenodd"') +
+             R(-160, -270, 320, 44, "#D9CCFA", 22, "o4") +
+             "".join(C(x, -248, 9, c, "o3") for x, (c, _) in zip((-60, 0, 60), DRINKS)) +
+             R(-176, 40, 352, 18, STEEL, 9, "o4") +
+             "".join(L("M%d 44 V54" % x, OFF, 3) for x in range(-160, 170, 20)) +
+             R(-160, 250, 320, 18, WOOD, 9, "o4"))
+    for n, (x, (color, kind)) in enumerate(zip((-102, 1, 105), DRINKS)):
+        # the spout over the cup, fed from the switch above it
+        front += R(x - 14, -146, 28, 22, STEEL, 8, "o4") + R(x - 8, -128, 16, 14, OFF, 6, "o3")
+        stream = pour_loop(0, -114 + 190, 28 + 190, 14, color)
+        front += group("switcher%d" % (n + 1),
+                       stream + C(0, 0, 34, color, "o6") + C(0, 0, 25, WHITE, "o4") + fruit(kind) +
+                       C(-20, -18, 5, WHITE, None, ' opacity="0.8"'),
+                       transform=tr(x, -190))
+        front += fa.prop("ct_cup%d" % (n + 1), "ui.canting.CoffeeCup", x, -6.85, fa.cup(WHITE))
+    for k, x in enumerate((-90, -30, 30, 90)):
+        front += fa.prop("ct_cup%d" % (k + 4), "ui.canting.CoffeeCup", x, 211, fa.cup(WHITE))
+    tiles = "".join(L("M%d %d V%d" % (x, y0, y0 + h), "#8E79CF", 3) for x0, y0, w, h in (cups, shelf)
+                    for x in range(x0 + 40, x0 + w, 40))
+    back = (R(cups[0] - 4, cups[1] - 4, cups[2] + 8, cups[3] + 8, "#9D87DE", 24, None) +
+            R(shelf[0] - 4, shelf[1] - 4, shelf[2] + 8, shelf[3] + 8, "#9D87DE", 20, None) + tiles)
+    return front, back
+
+
+def pour_loop(x, top, bottom, w, color):
+    """A drink running from a spout while it pours: `ani`, a short loop the machine shows and hides."""
+    return group("ani", "".join(frame(i + 1, fa.stream(x, top, bottom, w + i % 2, color, i)) for i in range(3)),
+                 frames=3)
+
+
 def canting():
     pkg = "canting"
     lamps_ = lamp(pkg, "Lamp1", "chandelier", ORANGE)
@@ -597,22 +655,10 @@ def canting():
           R(-170, 96, 30, 10, DARK_WOOD, 4, None) + R(110, 96, 30, 10, DARK_WOOD, 4, None))
     content += at(plain("ui.canting.WeiBoLu", mw, "The microwave: open its `door`, set a dish in, shut it and the glow "
                                                   "`fireMc` warms it."), 4300, BACK - 220 - 106, "weiBoLu")
-    # Machine coordinates: the spouts at x -102, 1 and 105 over cups standing at y -6.85, each switch
-    # `switcherN` above its spout with its stream `ani` (hidden at rest); the shelf's cups stand at y 211.
-    dm = (shadow(0, 270, 200) + R(-180, -330, 360, 590, CORAL, 30) + R(-160, -310, 320, 60, SCREEN, 16, "o4") +
-          R(-170, 40, 340, 16, STEEL, 8, "o4") + R(-150, 252, 300, 18, WOOD, 8, "o4") +
-          R(-160, 70, 320, 200, "#FFD6D6", 20, "o4"))
-    for n, x in enumerate((-102, 1, 105)):
-        dm += R(x - 14, -222, 28, 26, STEEL, 8, "o4")
-        stream = group("ani", R(-6, 34, 12, 150, ["#8A5A44", "#FF9F43", "#7ED957"][n], 6, None, ' opacity="0.9"'))
-        dm += group("switcher%d" % (n + 1), stream + C(0, 0, 22, [SUN, ORANGE, MINT][n], "o6") +
-                    C(-6, -6, 6, WHITE, None, ' opacity="0.8"'), transform=tr(x, -230))
-        dm += fa.prop("ct_cup%d" % (n + 1), "ui.canting.CoffeeCup", x, -6.85, cup(WHITE))
-    for k, x in enumerate((-90, -30, 30, 90)):
-        dm += fa.prop("ct_cup%d" % (k + 4), "ui.canting.CoffeeCup", x, 211, cup(WHITE))
-    content += at(plain("ui.canting.DrinkMachine", dm, "The drink machine: press a switch `switcher1`-`switcher3` and "
-                                                       "its spout pours into the cup below; cups `ct_cup1`-`ct_cup7`."),
-                  2950, BACK - 270, "drinkMachine")
+    dm_front, dm_back = drink_machine()
+    content += at(plain("ui.canting.DrinkMachine", dm_front, "The drink machine: press a switch `switcher1`-`switcher3` "
+                                                             "and its spout pours into the cup below; cups `ct_cup1`-"
+                                                             "`ct_cup7`."), *DRINK_MACHINE_AT, "drinkMachine")
     # Belt coordinates: things ride on its top at y 101 from x -60 to its end at 1153.
     belt = (shadow(545, 240, 620) + R(-60, 101, 1213, 40, OFF, 20) +
             "".join(C(-30 + i * 60, 121, 12, STEEL, "o3") for i in range(21)) +
@@ -632,7 +678,8 @@ def canting():
                         "The napkin box on the wall: pull the napkin `ani` hanging from it."), 1400, 330, "paperBox")
     content += at(plain("ui.canting.ShuiCao", sink(260), "The canteen sink."), 4600, BACK, "shuiCao")
     walls = (R(2550, 130, 540, 150, "#5B4636", 24) + icon("apple", 2650, 205) + icon("burger", 2790, 205) +
-             icon("milk", 2930, 205) + icon("cake", 3040, 205, 0.8))
+             icon("milk", 2930, 205) + icon("cake", 3040, 205, 0.8) +
+             group(None, dm_back, transform=tr(*DRINK_MACHINE_AT)))
     lamps_use = use("ui.canting.Lamp1", 1800, 100, "lamp1") + use("ui.canting.Lamp1", 3600, 100, "lamp2")
     outside = coin("coin_canting", 2100, FRONT + 10)
     return lamps_, room(pkg, "CanTingStore", "CanTingDark", 5075, "canteen",
@@ -700,17 +747,9 @@ def muyingshi():
     content += at(plain("ui.muyingshi.EYuChair", fa.long_chair_body(PINK), "A bench for the mothers; `hitView` is "
                                                                             "its seat."), 2760, FRONT - 90, "eYuChair")
     # Machine coordinates: a cup stands under the tap at (-30, 136); the stack of cups at (55, 68, 63, 127).
-    stream = "".join(frame(f, R(-35, 40, 10, 36 + 4 * (f % 3), SKY, 4, None)) for f in range(2, 13))
-    wm = (shadow(10, 250, 150) + R(-110, -80, 250, 330, WHITE, 30) + R(-90, -50, 130, 150, "#DCEBF5", 20, "o4") +
-          P("M-90 -80 L-70 -260 Q-30 -290 10 -260 L30 -80 Z", "url(#flGlass)", "o6") +
-          R(-50, 10, 40, 30, BLUE, 8, "o4") + R(-38, 40, 14, 14, OFF, 4, "o3") + R(-100, 180, 140, 20, STEEL, 8, "o4") +
-          "".join(P("M%d %d H%d L%d %d H%d Z" % (58, 68 + i * 25, 116, 112, 93 + i * 25, 62), WHITE, "o3")
-                  for i in range(5)) +
-          R(55, 68, 63, 127, "none", 10, "o4") +
-          group("ani", frame(1, "") + stream, frames=12, stops="1", transform=tr(0, 0)) +
-          fa.prop("cup", "ui.f1.Cup", -30, 136, cup()) +
-          group("paopaoAni", C(-50, -160, 12, WHITE, "o3", ' opacity="0.8"') + C(-20, -200, 8, WHITE, "o3",
-                                                                               ' opacity="0.8"')))
+    wm = (fa.water_machine_body(-30, 136, (55, 68, 63, 127), 250) + fa.prop("cup", "ui.f1.Cup", -30, 136, cup()) +
+          group("paopaoAni", C(-50, -200, 10, WHITE, "o3", ' opacity="0.8"') +
+                C(-20, -240, 7, WHITE, "o3", ' opacity="0.8"') + C(5, -170, 5, WHITE, "o3", ' opacity="0.8"')))
     content += at(plain("ui.muyingshi.WaterMachine", wm, "The water machine: take a cup from its stack; set it under "
                                                           "the tap."), 5100, BACK - 250, "waterMachine")
     # The shower stall: characters stand on its tray at y 230, behind the curtain `lian` (drawn closed, 320 wide
