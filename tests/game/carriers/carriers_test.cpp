@@ -234,6 +234,26 @@ TEST_F(WheelchairTest, APressOnOneStillSlidingOutPicksThatOneUp) {
     EXPECT_EQ(chair->occupant(), second);
 }
 
+// Held in the finger, the one pressed while it slid out forgets its slide: it neither moves on in the
+// drag layer nor is let go when the slide would have ended.
+TEST_F(WheelchairTest, OnePickedUpWhileSlidingOutStaysStillInTheFinger) {
+    auto first = person(2), second = person(3);
+    seat(first);
+    seat(second);
+    frames(1);
+    rt::Point body = first->localToGlobal({-20, -100});
+    input.down(body.x, body.y);
+    ASSERT_EQ(drag->drags.back()->view, first);
+    rt::Point held = first->localToGlobal({0, 0});
+    frames(48);
+    EXPECT_EQ(first->parent(), drag->dragLayer.get());
+    EXPECT_EQ(drag->dragDrops, 0);
+    rt::Point now = first->localToGlobal({0, 0});
+    EXPECT_NEAR(now.x, held.x, 0.01) << "no slide goes on under the finger";
+    EXPECT_NEAR(now.y, held.y, 0.01);
+    input.up(body.x, body.y);
+}
+
 TEST_F(WheelchairTest, AHatOverTheRiderIsOfferedToTheRider) {
     auto rider = person(6);
     seat(rider);

@@ -194,6 +194,25 @@ TEST_F(CarriersTest, APressAwayFromTheTagOrOnAPlainCupPicksTheCupUp) {
     input.up(tag.x, tag.y);
 }
 
+TEST_F(CarriersTest, TheTeaBoardsSecondCupIsTeaWithItsBagIn) {
+    auto board = make<rt::DisplayObjectContainer>("ui.f3.HengBan", 900, 700);
+    ASSERT_TRUE(board);
+    auto inner = board->getChildByNameAs<rt::DisplayObjectContainer>("inner");
+    ASSERT_TRUE(inner);
+    auto findCup = [&](const std::string& name) { return inner->getChildByNameAs<TeaCup>(name); };
+    auto cup1 = findCup("cup1"), cup2 = findCup("cup2");
+    ASSERT_TRUE(cup1 && cup2);
+    EXPECT_EQ(cup1->content(), TeaCup::EMPTY);
+    EXPECT_EQ(cup2->content(), TeaCup::TEA);
+    EXPECT_FALSE(cup2->lastTea()) << "the bag is only drawn";
+    rt::Point tag = cup2->localToGlobal(TeaCup::TAG);
+    input.down(tag.x, tag.y);
+    ASSERT_EQ(drag->dragStarts, 1);
+    EXPECT_TRUE(rt::nodeAs<TeaPack>(drag->drags.back()->view)) << "its bag can be pulled out";
+    EXPECT_EQ(cup2->content(), TeaCup::COFFEE);
+    input.up(tag.x, tag.y);
+}
+
 TEST_F(CarriersTest, ABagTheCupMadeStaysWhereABinPutsItUntilItIsPressed) {
     auto cup = make<TeaCup>(TeaCup::CLASS_NAME, 900, 700);
     cup->setContent(TeaCup::TEA);

@@ -1,7 +1,7 @@
 #include "game/ui/base/LunYi.h"
 
 #include "game/MouseTouch.h"
-#include "game/events/DragEvent.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/vo/Constant.h"
 #include "runtime/display/pointer.h"
 
@@ -43,16 +43,9 @@ void LunYi::onOccupantDown(rt::Event& event) {
         if ((*it)->hitTestPoint(at.x, at.y, true)) person = *it;
     if (!person) person = occupant();
     if (!person) return;
-    event.stopImmediatePropagation();
     if (person == occupant()) occupiedChanged(false);
-    auto record = std::make_shared<vo::TouchedPointItem>();
-    record->view = person;
-    record->touchedId = MouseTouch::pointerId(event);
-    record->curPoint = at;
-    record->touchedPoint = container()->globalToLocal(record->curPoint);
     // Raised from the occupant, so a thing that hears its own drag start (a coin) knows it was found.
-    events::DragEvent drag(events::DragEvent::DRAG_START, nullptr, record);
-    person->dispatchEvent(drag);
+    handItemIntoDrag(event, person);
 }
 
 }  // namespace hospital::ui::base

@@ -1,6 +1,7 @@
 #include "game/ui/f3/Holders.h"
 
 #include "game/ui/base/InteractiveObj.h"
+#include "game/ui/f3/TeaCup.h"
 #include "game/vo/Constant.h"
 
 namespace hospital::ui::f3 {
@@ -23,6 +24,11 @@ HengBan::HengBan()
               .rest = rest::vertical(rest::level(-32)),
               .searchInner = true,
               .props = {"teaPack1", "cup1", "cup2", "teaPack2"}}) {}
+
+void HengBan::onConstructed() {
+    Holder::onConstructed();
+    if (auto tea = receiver().getChildByNameAs<TeaCup>("cup2")) tea->setContent(TeaCup::TEA);
+}
 
 Table::Table()
     : Holder({.refused = {vo::Constant::TYPE_PERSON, vo::Constant::TYPE_DAN_JIA, vo::Constant::TYPE_YI_DONG_LA_JI_TONG},

@@ -18,10 +18,12 @@ public:
 };
 
 // The tea board: items settle on level -32; its cups take tea bags first.
+// Its second cup starts as a cup of tea with the bag in it.
 class HengBan : public base::Holder, public vo::StaticObj {
 public:
     static constexpr const char* CLASS_NAME = "ui.f3.HengBan";
     HengBan();
+    void onConstructed() override;
 };
 
 // The tea table (it takes the wheelchair): an item stays where it was let go.

@@ -5,31 +5,15 @@
 
 #include "game/Linkage.h"
 #include "game/MouseTouch.h"
-#include "game/events/DragEvent.h"
+#include "game/ui/base/DragHandOff.h"
 #include "game/vo/Constant.h"
 #include "game/core/FoodListener.h"
 #include "game/vo/GameData.h"
 
 namespace hospital::ui::f3 {
 
+using base::handItemIntoDrag;
 using vo::Constant;
-
-namespace {
-
-// Raises the bag's own drag at the press, which goes no further.
-void dragFromPress(rt::Event& press, const rt::NodePtr& view) {
-    press.stopImmediatePropagation();
-    auto record = std::make_shared<vo::TouchedPointItem>();
-    record->view = view;
-    record->touchedId = MouseTouch::pointerId(press);
-    record->curPoint = MouseTouch::stagePoint(press);
-    if (const rt::DisplayObjectContainer* parent = view->parent())
-        record->touchedPoint = parent->globalToLocal(record->curPoint);
-    events::DragEvent drag(events::DragEvent::DRAG_START, nullptr, record);
-    view->dispatchEvent(drag);
-}
-
-}  // namespace
 
 TeaPack::TeaPack() { type = Constant::TYPE_TEA_PACK; }
 
@@ -99,7 +83,7 @@ void TeaCup::pullBag(rt::Event& press) {
     bag->setVisible(true);
     lastTea_.reset();
     show(content_ == BAG ? EMPTY : COFFEE);
-    dragFromPress(press, bag);
+    handItemIntoDrag(press, bag);
 }
 
 void TeaCup::doAction(const rt::RecordPtr& action) {
