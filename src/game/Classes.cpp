@@ -16,6 +16,7 @@
 #include "game/ui/PersonPanel.h"
 #include "game/ui/PlayClasses.h"
 #include "game/ui/SeatClasses.h"
+#include "game/ui/BedClasses.h"
 #include "game/ui/Loading.h"
 #include "game/ui/StartScene.h"
 #include "game/ui/TreatEye.h"
@@ -55,6 +56,7 @@ void registerClasses() {
     ui::stores::registerClasses();
     ui::registerPlayClasses();
     ui::registerSeatClasses();
+    ui::registerBedClasses();
     link<ui::Coin>(ui::Coin::CLASS_NAME);
     link<ui::DestroyVirus>(ui::DestroyVirus::CLASS_NAME);
     link<ui::TreatEye>(ui::TreatEye::CLASS_NAME);

@@ -551,6 +551,78 @@ def capsule(a, b):
             '</g>\n' % (a, b, WHITE))
 
 
+def apple(color):
+    return ('<path class="o4" d="M0 -22 Q-14 -34 -28 -28 Q-46 -18 -42 8 Q-38 36 -18 42 Q-8 44 0 38 Q8 44 18 42 '
+            'Q38 36 42 8 Q46 -18 28 -28 Q14 -34 0 -22 Z" fill="%s"/>\n'
+            '<path class="o4" d="M0 -22 Q0 -36 6 -44" fill="none"/>\n'
+            '<path class="o3" d="M6 -36 Q18 -50 32 -42 Q22 -30 6 -36 Z" fill="%s"/>\n' % (color, GRASS)
+            + shine(-30, -10, 8, 16))
+
+
+def hotdog(sauce):
+    return ('<path class="o4" d="M-50 -2 Q-52 -14 -40 -14 H40 Q52 -14 50 -2 Q48 10 36 10 H-36 Q-48 10 -50 -2 Z" '
+            'fill="#D9534F"/>\n'
+            '<path class="o4" d="M-46 0 Q-48 24 -30 26 H30 Q48 24 46 0 Q30 14 0 14 Q-30 14 -46 0 Z" fill="%s"/>\n'
+            '<path class="o4" d="M-46 -6 Q-48 -28 -30 -28 H30 Q48 -28 46 -6 Q30 -16 0 -16 Q-30 -16 -46 -6 Z" '
+            'fill="%s"/>\n'
+            '<path d="M-34 -2 Q-26 -10 -18 -2 Q-10 6 -2 -2 Q6 -10 14 -2 Q22 6 30 -2" stroke="%s" stroke-width="5" '
+            'fill="none" stroke-linecap="round"/>\n' % ("#F2B25C", "#F2B25C", sauce))
+
+
+def burger(cheese):
+    """A burger drawn round its middle: bun, lettuce, patty (and cheese), bun."""
+    out = ('<path class="o4" d="M-40 18 H40 Q40 34 28 34 H-28 Q-40 34 -40 18 Z" fill="#F2B25C"/>\n'
+           '<rect class="o4" x="-44" y="2" width="88" height="16" rx="8" fill="#8A5A3C"/>\n'
+           '<path class="o3" d="M-46 2 Q-36 -8 -26 2 Q-16 -8 -6 2 Q4 -8 14 2 Q24 -8 34 2 Q42 -6 46 2 Z" '
+           'fill="%s"/>\n' % GRASS)
+    if cheese:
+        out += '<path class="o3" d="M-40 -2 H40 L30 10 L20 0 L8 12 L-4 0 L-16 10 L-28 0 Z" fill="%s"/>\n' % SUN
+    out += ('<path class="o4" d="M-42 -4 Q-42 -34 0 -34 Q42 -34 42 -4 Z" fill="#F2B25C"/>\n' +
+            "".join('<ellipse cx="%d" cy="%d" rx="3" ry="2" fill="%s"/>\n' % (x, y, CREAM)
+                    for x, y in ((-20, -20), (-4, -26), (12, -20), (26, -12), (-28, -10), (2, -12))))
+    return out
+
+
+def juice_box(color, fruit):
+    return ('<path d="M10 -34 V-52 L22 -60" stroke="%s" stroke-width="6" fill="none" stroke-linecap="round" '
+            'stroke-linejoin="round"/>\n' % WHITE +
+            '<path d="M10 -34 V-52 L22 -60" stroke="%s" stroke-width="2" fill="none" stroke-linecap="round" '
+            'stroke-linejoin="round"/>\n' % CORAL +
+            '<rect class="o4" x="-22" y="-34" width="44" height="70" rx="8" fill="%s"/>\n' % color +
+            '<path class="o3" d="M-22 -26 L-14 -40 H14 L22 -26 Z" fill="%s"/>\n' % WHITE +
+            '<circle class="o3" cx="0" cy="4" r="13" fill="%s"/>\n' % fruit +
+            '<path class="o3" d="M2 -9 Q10 -18 16 -12 Q10 -6 2 -9 Z" fill="%s"/>\n' % GRASS + shine(-16, -18, 4, 22))
+
+
+def milk_glass():
+    return ('<path d="M8 -40 L18 -62" stroke="%s" stroke-width="6" stroke-linecap="round"/>\n' % SKY +
+            '<path class="o4" d="M-24 -40 H24 L18 36 Q17 40 12 40 H-12 Q-17 40 -18 36 Z" fill="%s"/>\n' % GLASS +
+            '<path d="M-21 -18 H21 L18 34 Q17 37 12 37 H-12 Q-17 37 -18 34 Z" fill="%s"/>\n' % WHITE +
+            '<path d="M-21 -18 Q-10 -24 0 -18 Q10 -12 21 -18" stroke="%s" stroke-width="3" fill="none"/>\n' % STEEL +
+            shine(-16, -34, 4, 14))
+
+
+def cola_can():
+    return ('<rect class="o4" x="-22" y="-40" width="44" height="80" rx="10" fill="%s"/>\n' % RED +
+            '<rect class="o3" x="-18" y="-46" width="36" height="10" rx="4" fill="%s"/>\n' % STEEL +
+            '<path d="M-22 4 Q-8 -10 4 2 Q14 12 22 -2" stroke="%s" stroke-width="6" fill="none" '
+            'stroke-linecap="round"/>\n' % WHITE +
+            '<circle cx="-8" cy="22" r="3" fill="%s" opacity="0.8"/>\n' % WHITE +
+            '<circle cx="6" cy="28" r="2" fill="%s" opacity="0.8"/>\n' % WHITE + shine(-16, -30, 4, 20))
+
+
+def fruit_bowl():
+    return ('<path class="o4" d="M-30 -24 Q-34 -46 -12 -44 Q-4 -30 -14 -20 Z" fill="%s"/>\n' % SUN +
+            '<circle class="o4" cx="-14" cy="-12" r="18" fill="%s"/>\n' % ORANGE +
+            '<circle class="o4" cx="16" cy="-14" r="17" fill="%s"/>\n' % CORAL +
+            '<path class="o3" d="M16 -30 Q22 -42 32 -38 Q26 -28 16 -30 Z" fill="%s"/>\n' % GRASS +
+            "".join('<circle class="o3" cx="%d" cy="%d" r="8" fill="%s"/>\n' % (x, y, LILAC)
+                    for x, y in ((-2, -26), (6, -22), (0, -16))) +
+            '<path class="o4" d="M-44 -4 H44 Q40 30 0 30 Q-40 30 -44 -4 Z" fill="%s"/>\n' % SKY +
+            '<path d="M-30 8 Q0 16 30 8" stroke="%s" stroke-width="4" fill="none" stroke-linecap="round" '
+            'opacity="0.8"/>\n' % WHITE)
+
+
 def place_canting():
     add("canting", "Paper", "Paper napkin from the canteen's tissue box.", tissue(WHITE, "#FFE3EE"))
     for name, color, cap in (("TiaoWeiPing1", RED, WHITE), ("TiaoWeiPing2", SUN, CORAL)):
@@ -562,12 +634,7 @@ def place_canting():
             '<rect class="o3" x="-16" y="-6" width="32" height="30" rx="8" fill="%s"/>\n'
             % (cap, cap, color, CREAM) + shine(-16, -30, 4, 20)
             + ('<path class="o3" d="M-8 16 Q-10 4 0 -2 Q10 4 8 16 Z" fill="%s"/>\n' % (RED if color == RED else ORANGE)))
-    add("canting", "Apple", "Red apple with a leaf.",
-        '<path class="o4" d="M0 -22 Q-14 -34 -28 -28 Q-46 -18 -42 8 Q-38 36 -18 42 Q-8 44 0 38 Q8 44 18 42 '
-        'Q38 36 42 8 Q46 -18 28 -28 Q14 -34 0 -22 Z" fill="%s"/>\n'
-        '<path class="o4" d="M0 -22 Q0 -36 6 -44" fill="none"/>\n'
-        '<path class="o3" d="M6 -36 Q18 -50 32 -42 Q22 -30 6 -36 Z" fill="%s"/>\n' % (CORAL, GRASS)
-        + shine(-30, -10, 8, 16))
+    add("canting", "Apple", "Red apple with a leaf.", apple(CORAL))
     add("canting", "Beaf", "Beef steak on a plate.",
         plate() + '<path class="o4" d="M-36 4 Q-42 -20 -18 -26 Q0 -34 22 -24 Q44 -16 38 4 Q34 20 0 20 Q-30 22 -36 4 Z" '
                   'fill="#B5533C"/>\n'
@@ -583,12 +650,7 @@ def place_canting():
                     '<rect x="-10" y="-14" width="18" height="26" rx="6" fill="#F7A28B"/>\n</g>\n'
                     % (x, 0 - (i % 2) * 4, -10 + i * 10))
     add("canting", "ChaShao", "Slices of red roast pork on a plate.", plate() + chashao)
-    add("canting", "Hotdog3", "Hot dog with mustard.",
-        '<path class="o4" d="M-50 -2 Q-52 -14 -40 -14 H40 Q52 -14 50 -2 Q48 10 36 10 H-36 Q-48 10 -50 -2 Z" fill="#D9534F"/>\n'
-        '<path class="o4" d="M-46 0 Q-48 24 -30 26 H30 Q48 24 46 0 Q30 14 0 14 Q-30 14 -46 0 Z" fill="%s"/>\n'
-        '<path class="o4" d="M-46 -6 Q-48 -28 -30 -28 H30 Q48 -28 46 -6 Q30 -16 0 -16 Q-30 -16 -46 -6 Z" fill="%s"/>\n'
-        '<path d="M-34 -2 Q-26 -10 -18 -2 Q-10 6 -2 -2 Q6 -10 14 -2 Q22 6 30 -2" stroke="%s" stroke-width="5" '
-        'fill="none" stroke-linecap="round"/>\n' % ("#F2B25C", "#F2B25C", SUN))
+    add("canting", "Hotdog3", "Hot dog with mustard.", hotdog(SUN))
     shrimp = ""
     for i, (x, r) in enumerate(((-22, -20), (14, 14))):
         shrimp += ('<g transform="translate(%d %d) rotate(%d)">\n'
@@ -722,6 +784,15 @@ def place_bingfang():
         '<path class="o4" d="M-28 0 Q-34 -18 -16 -20 Q0 -28 16 -20 Q34 -18 28 0 Q14 6 0 2 Q-14 6 -28 0 Z" fill="%s"/>\n'
         '<circle cx="-8" cy="-36" r="5" fill="%s" opacity="0.8"/>\n' % (PEACH, DARK_WOOD, PINK, WHITE, WHITE))
     add("bingfang", "MianHuaTang", "Cotton candy on a stick.", cotton_candy())
+    # The bedside things on the beds' trays.
+    add("bingfang", "HanBao", "A burger.", burger(False))
+    add("bingfang", "Drink1", "An orange juice box with a straw.", juice_box(ORANGE, SUN))
+    add("bingfang", "Apple", "A green apple.", apple(MINT))
+    add("bingfang", "Hotdog", "A hot dog with ketchup.", hotdog(RED))
+    add("bingfang", "Fruits", "A bowl of fruit.", fruit_bowl())
+    add("bingfang", "Drink2", "A glass of milk with a straw.", milk_glass())
+    add("bingfang", "Burger2", "A cheeseburger.", burger(True))
+    add("bingfang", "Cole", "A can of cola.", cola_can())
 
 
 def cotton_candy(color=PINK):

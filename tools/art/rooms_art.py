@@ -470,29 +470,90 @@ def shoushushi():
 
 # ---------------------------------------------------------------- ward
 
-FOODS = [("ui.bingfang.HanBao", "ui.bingfang.Drink1"), ("ui.bingfang.Apple", "ui.bingfang.Hotdog"),
-         ("ui.bingfang.Fruits", "ui.bingfang.Drink2"), ("ui.bingfang.Burger2", "ui.bingfang.Cole")]
+THINGS = [(("ui.bingfang.HanBao", "burger"), ("ui.bingfang.Drink1", "drink")),
+          (("ui.bingfang.Apple", "apple"), ("ui.bingfang.Hotdog", "hotdog")),
+          (("ui.bingfang.Fruits", "fruits"), ("ui.bingfang.Drink2", "drink2")),
+          (("ui.bingfang.Burger2", "burger2"), ("ui.bingfang.Cole", "cole"))]
+TRACE_GREEN = "#5CFFA0"
+
+
+def patient_bed(color, blanket_top, pattern, w=440):
+    """A bed seen from its foot, drawn round its floor contact: its first part is what lies behind the one in
+    bed (headboard, pillow, sheet); the blanket `blanket` and the foot rail after it are drawn over them, so a
+    character set in the bed sits up under the blanket to its tummy."""
+    half = w / 2
+    back = (shadow(0, 0, half + 30) + R(-half + 10, -360, w - 20, 230, color, 40) +
+            R(-half + 40, -330, w - 80, 40, WHITE, 20, "o4", ' opacity="0.45"') +
+            C(-half + 10, -350, 18, STEEL, "o4") + C(half - 10, -350, 18, STEEL, "o4") +
+            R(-110, -300, 230, 110, WHITE, 46) + L("M-80 -214 Q5 -196 90 -214", "#E4E9F2", 5) +
+            R(-half, -180, w, 50, WHITE, 18))
+    dots = "".join(pattern(x, y) for x, y in ((-150, -96), (-70, -112), (10, -94), (90, -110), (170, -96)))
+    blanket = (P("M%s %s Q0 %s %s %s L%s -58 Q0 -44 %s -58 Z" % (fa.fmt(-half - 10), fa.fmt(blanket_top),
+                                                                fa.fmt(blanket_top - 16), fa.fmt(half + 10),
+                                                                fa.fmt(blanket_top), fa.fmt(half + 6),
+                                                                fa.fmt(-half - 6)), color) +
+               R(-half - 12, blanket_top - 8, w + 24, 30, WHITE, 15) + dots)
+    rail = (R(-half - 14, -66, w + 28, 30, STEEL, 15) + R(-half + 6, -40, 22, 26, STEEL, 8, "o4") +
+            R(half - 28, -40, 22, 26, STEEL, 8, "o4") + C(-half + 17, -12, 14, OFF, "o4") +
+            C(half - 17, -12, 14, OFF, "o4"))
+    return back + group("blanket", blanket) + group("rail", rail)
+
+
+def star_dot(color):
+    return lambda x, y: P("M%d %d l6 12 13 2 -9 9 2 13 -12 -6 -12 6 2 -13 -9 -9 13 -2 Z" % (x, y - 18), color, "o3")
+
+
+def heart_dot(color):
+    return lambda x, y: P("M%d %d c-8 -12 -24 -4 -16 8 l16 14 16 -14 c8 -12 -8 -20 -16 -8 Z" % (x, y - 8), color,
+                          "o3")
+
+
+def trace_screen(w, h, color=TRACE_GREEN):
+    """A heart-trace screen: frame 1 dark, frame 2 a glowing trace with its heart."""
+    off = R(-w / 2, -h / 2, w, h, "#1E2B3A", 14, "o4") + L("M%s 0 H%s" % (fa.fmt(-w / 2 + 12), fa.fmt(w / 2 - 12)),
+                                                           "#34475C", 4)
+    beat = "M%s 6 h24 l10 -30 l14 52 l12 -40 l8 18 h20 l10 -22 l10 26 h%s" % (fa.fmt(-w / 2 + 10), fa.fmt(w / 2 - 53))
+    on = (R(-w / 2, -h / 2, w, h, "#12301F", 14, "o4") + L(beat, color, 12, ' opacity="0.3"') + L(beat, color, 5) +
+          P("M%s %s c-5 -8 -16 -3 -11 5 l11 10 11 -10 c5 -8 -6 -13 -11 -5 Z" % (fa.fmt(w / 2 - 22),
+                                                                               fa.fmt(-h / 2 + 16)), CORAL, None))
+    return off, on
 
 
 def ward_machine1():
-    body = (R(-70, -110, 140, 110, OFF, 16) + two_state("xindiantu", monitor_screen(110, 70),
-                                                        monitor_screen(110, 70) + heart_line(-50, 0, 80),
-                                                        transform=tr(0, -55)) +
-            use("ui.bingfang.DiaoShui", -120, 380, "diaoShui") +
-            group("guan", L("M-120 30 Q-100 200 -20 300", SKY, 5)))
-    return plain("ui.bingfang.Machine1", body, "A bedside monitor: the heart display `xindiantu` (frame 2 on), the "
-                                               "drip `diaoShui` and its tube `guan`.")
+    """The heart monitor on its rolling stand, the drip stand beside it and the tube to the bed: its bed stands
+    300 px right and 490 px lower, the one lying there with its arm under the blanket near (250, 350)."""
+    off, on = trace_screen(150, 96)
+    body = (R(-8, 0, 16, 360, STEEL, 8, "o4") + R(-70, 356, 140, 16, STEEL, 8, "o4") + C(-58, 374, 10, OFF, "o3") +
+            C(58, 374, 10, OFF, "o3") + R(-94, -130, 188, 136, "#C9D3DB", 22) +
+            C(-60, -16, 9, CORAL, "o3") + C(-34, -16, 9, SUN, "o3") + R(20, -24, 50, 14, OFF, 7, "o3") +
+            two_state("xindiantu", off, on, transform=tr(0, -72)) +
+            use("ui.bingfang.DiaoShui", -150, 380, "diaoShui") +
+            group("guan", L("M-160 240 Q-150 330 20 300 Q180 280 250 350", SKY, 6) +
+                  L("M-160 240 Q-150 330 20 300 Q180 280 250 350", WHITE, 2)))
+    return plain("ui.bingfang.Machine1", body, "A heart monitor: the screen `xindiantu` (frame 1 dark, frame 2 the "
+                                               "heart trace), the drip `diaoShui` and its tube `guan` to the bed.")
 
 
 def ward_machine2():
-    dial = C(0, 0, 30, WHITE, "o4") + L("M0 0 L16 -16", CORAL, 4)
-    body = (R(-60, -150, 120, 150, STEEL, 16) + two_state("yibiao1", dial, dial + C(0, 0, 8, MINT, "o3"),
-                                                          transform=tr(0, -105)) +
-            group("yibiao2", frame(1, R(-40, -10, 80, 20, SCREEN, 6, "o3")) + frame(
-                2, R(-40, -10, 80, 20, SCREEN, 6, "o3") + R(-36, -6, 40, 12, MINT, 4, None)), frames=2,
-                  stops="1", transform=tr(0, -40)))
-    return plain("ui.bingfang.Machine2", body, "A bedside meter: `yibiao1` (frame 2 on) and `yibiao2`, which runs "
-                                               "while on.")
+    """The meter panel on the wall: a dial `yibiao1` that lights up and bars `yibiao2` that bob while on."""
+    face = C(0, 0, 34, "#E9EEF2", "o4") + L("M-22 12 A26 26 0 1 1 22 12", STEEL, 6)
+    dial_on = (C(0, 0, 34, WHITE, "o4") + L("M-22 12 A26 26 0 0 1 -6 -25", MINT, 7) +
+               L("M-6 -25 A26 26 0 0 1 16 -20", SUN, 7) + L("M16 -20 A26 26 0 0 1 22 12", CORAL, 7) +
+               L("M0 0 L14 -18", OUTLINE, 5) + C(0, 0, 6, OUTLINE, None) + C(0, 48, 7, TRACE_GREEN, "o3"))
+    dial_off = face + L("M0 0 L-18 10", OFF, 5) + C(0, 0, 6, OFF, None) + C(0, 48, 7, OFF, "o3")
+    bars = ""
+    heights = [(20, 36, 12), (30, 18, 32), (38, 10, 24), (28, 26, 14), (16, 34, 28), (24, 14, 36)]
+    colors = (MINT, SUN, SKY)
+    for f, hs in enumerate(heights):
+        drawn = R(-48, -44, 96, 50, "#1E2B3A", 10, "o3")
+        for i, h in enumerate(hs):
+            drawn += R(-36 + i * 26, 0 - h, 18, h, colors[i], 4, None)
+        bars += frame(f + 1, drawn)
+    body = (R(-70, -180, 140, 180, "#DDE3E8", 22) + R(-60, -170, 120, 24, "#C9D3DB", 12, None) +
+            two_state("yibiao1", dial_off, dial_on, transform=tr(0, -120)) +
+            group("yibiao2", bars, frames=len(heights), transform=tr(0, -14)))
+    return plain("ui.bingfang.Machine2", body, "A meter panel: the dial `yibiao1` (frame 2 lit) and the bars "
+                                               "`yibiao2`, which bob while on.")
 
 
 def bingfang():
@@ -503,14 +564,21 @@ def bingfang():
     xs = [700, 1900, 3500, 4700]
     for i, x in enumerate(xs):
         n = i + 1
-        foods = "".join(item(f, -40 + j * 70, -12, "food%d" % (j + 1)) for j, f in enumerate(FOODS[i]))
-        # The tray `desk` (a LittleDesk) takes what is let go over its board, which spans x -130..120 at y 0.
-        tray = R(60, 0, 14, 110, STEEL, 6, "o4") + R(-130, -8, 250, 14, WOOD, 7, "o4") + foods
-        b = (bed(440, [SKY, PINK, MINT, SUN][i]) + group("desk", tray, cls="ui.bingfang.LittleDesk",
-                                                         transform=tr(0, -260)) + group("container", ""))
-        content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: its `desk` tray holds two foods; its monitors "
-                                                        "are m%d1 and m%d2." % (n, n, n)), x, FRONT, "bed%d" % n)
-        outside += at(m1, x - 300, BACK - 380, "m%d1" % n) + at(m2, x + 300, BACK - 200, "m%d2" % n)
+        color = [SKY, PINK, MINT, SUN][i]
+        # The lap tray `desk` (a LittleDesk) lies on the blanket: its board spans x -130..120 at y 0 of the
+        # tray, which stands at y -150 of the bed; the two bedside things stand on its ends.
+        tray = (R(-120, 0, 14, 26, DARK_WOOD, 6, "o4") + R(100, 0, 14, 26, DARK_WOOD, 6, "o4") +
+                R(-134, -10, 258, 18, WOOD, 9, "o4"))
+        things = "".join(item(cls, tx, -150 - 48, name) for (cls, name), tx in zip(THINGS[i], (-92, 92)))
+        pattern = [star_dot(SUN), heart_dot(CORAL), star_dot(WHITE), heart_dot(PINK)][i]
+        b = (patient_bed(color, -140, pattern) + group("desk", tray, cls="ui.bingfang.LittleDesk",
+                                                       transform=tr(0, -150)) + things)
+        content += at(plain("ui.bingfang.Bed%d" % n, b, "Ward bed %d: a character laid in it sits up under the "
+                                                        "blanket; the tray `desk` holds two bedside things; its "
+                                                        "monitors are m%d1 and m%d2." % (n, n, n)), x, FRONT,
+                      "bed%d" % n)
+        # The meter hangs on the wall above the bed's head and its bedside table.
+        outside += at(m1, x - 300, BACK - 380, "m%d1" % n) + at(m2, x + 260, BACK - 290, "m%d2" % n)
     for i in range(4):
         content += stand("ui.bingfang.Desk%d" % (i + 1), xs[i] + 330, BACK, "desk%d" % (i + 1))
     for i in range(8):
@@ -693,9 +761,15 @@ def muyingshi():
     pkg = "muyingshi"
     lamps_ = lamp(pkg, "Lamp3", "round", PINK) + lamp(pkg, "Lamp2", "stand", SUN)
     content, outside = "", ""
-    m1 = plain("ui.muyingshi.Machine1", R(-70, -120, 140, 120, OFF, 16) + two_state(
-        "yiqi", monitor_screen(110, 70), monitor_screen(110, 70) + heart_line(-50, 0, 80, PINK), transform=tr(0, -60)),
-        "The baby monitor: `yiqi` at frame 2 while on.")
+    screen_off = R(-60, -40, 120, 80, "#2A2F45", 14, "o4") + C(0, 0, 20, "#3A4058", None)
+    screen_on = (R(-60, -40, 120, 80, "#FFE3EE", 14, "o4") + C(-22, -2, 22, "#FFD9B8", "o3") +
+                 C(-29, -6, 3, OUTLINE, None) + C(-15, -6, 3, OUTLINE, None) + L("M-29 6 Q-22 12 -15 6", OUTLINE, 3) +
+                 L("M8 -10 q8 -12 16 0 t16 0", "#FF5C93", 5) + L("M8 10 q8 -12 16 0 t16 0", "#FF5C93", 5))
+    m1 = plain("ui.muyingshi.Machine1", R(-8, 0, 16, 360, STEEL, 8, "o4") + R(-60, 356, 120, 16, STEEL, 8, "o4") +
+               C(-48, 374, 10, OFF, "o3") + C(48, 374, 10, OFF, "o3") + R(-84, -120, 168, 130, "#FFD6E5", 24) +
+               C(-52, -16, 8, SUN, "o3") + C(52, -16, 8, MINT, "o3") +
+               two_state("yiqi", screen_off, screen_on, transform=tr(0, -66)),
+               "The baby monitor on its stand: `yiqi` (frame 1 dark, frame 2 a smiling face and waves) while on.")
     m2 = "ui.bingfang.Machine2"  # the ward's meter, drawn with the ward
     # The curtain hangs at the wall, behind what stands in the room.
     cloth = (R(0, -560, 120, 500, PINK, 16, "o4") + "".join(L("M%d -556 V-64" % x, WHITE, 4) for x in (30, 60, 90)) +
@@ -707,8 +781,9 @@ def muyingshi():
     content += stand("ui.muyingshi.ChuGui1", 262, BACK, "chuGui1")
     content += stand("ui.muyingshi.ChuGui2", 905, BACK, "chuGui2")
     for n, x in ((1, 1300), (2, 2300)):
-        content += at(plain("ui.muyingshi.Bed", bed(420, PINK) + group("container", ""),
-                            "The mother-and-baby bed: takes a character or the baby."), x, FRONT, "bed%d" % n)
+        content += at(plain("ui.muyingshi.Bed", patient_bed(PINK, -140, heart_dot(WHITE), 420),
+                            "The mother-and-baby bed: a character sits up under the blanket, the baby sits on "
+                            "it."), x, FRONT, "bed%d" % n)
     outside += at(m1, 1000, BACK - 380, "m11") + at(m2, 1600, BACK - 200, "m12") + at(m2, 2600, BACK - 200, "m21")
     for i in (1, 2):
         content += at("ui.muyingshi.ChouTi1%d" % i, 3050 + (i - 1) * 180, BACK - 200 - FOOT["drawer"], "chouTi1%d" % i)

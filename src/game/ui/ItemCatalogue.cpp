@@ -116,6 +116,14 @@ void registerItemCatalogue() {
     link<bingfang::Cake4>("ui.bingfang.Cake4");
     link<bingfang::Icecream>("ui.bingfang.Icecream");
     link<bingfang::MianHuaTang>("ui.bingfang.MianHuaTang");
+    link<bingfang::HanBao>("ui.bingfang.HanBao");
+    link<bingfang::Drink1>("ui.bingfang.Drink1");
+    link<bingfang::Apple>("ui.bingfang.Apple");
+    link<bingfang::Hotdog>("ui.bingfang.Hotdog");
+    link<bingfang::Fruits>("ui.bingfang.Fruits");
+    link<bingfang::Drink2>("ui.bingfang.Drink2");
+    link<bingfang::Burger2>("ui.bingfang.Burger2");
+    link<bingfang::Cole>("ui.bingfang.Cole");
 
     link<base::BookInHand>(base::BookInHand::CLASS_NAME);
     link<base::Virus1>("ui.base.Virus1");

@@ -13,12 +13,6 @@ inline const std::set<std::string>& awaitedClasses() {
         // Operating room.
         "ui.shoushushi.HeCiGongZhenMachine",
         "ui.shoushushi.ShouShuTai", "ui.shoushushi.XRayMachine",
-        // Ward.
-        "ui.bingfang.Bed1", "ui.bingfang.Bed2", "ui.bingfang.Bed3", "ui.bingfang.Bed4",
-        "ui.bingfang.Machine1", "ui.bingfang.Machine2",
-        // Mother-and-baby room.
-        "ui.muyingshi.Bed",
-        "ui.muyingshi.Machine1",
     };
     return classes;
 }

@@ -21,7 +21,8 @@ rt::FakeAudioBackend& fakeAudio() {
         auto owned = std::make_unique<rt::FakeAudioBackend>();
         rt::FakeAudioBackend* raw = owned.get();
         for (const char* name :
-             {"FX_CLICK", "FX_TAN_MA", "FX_TI_ZHONG", "FX_CHAIR_UP_DOWN", "FX_LIAN", "FX_SHOWER", "FX_LAMP"})
+             {"FX_CLICK", "FX_TAN_MA", "FX_TI_ZHONG", "FX_CHAIR_UP_DOWN", "FX_LIAN", "FX_SHOWER", "FX_LAMP",
+              "FX_XIN_DIAN_TU"})
             raw->addSound(name, 400);
         rt::setAudio(std::move(owned));
         hospital::controller::sound::SoundCtrller::getInstance();
@@ -134,6 +135,14 @@ bool SeatsTest::sounding(const std::string& sound) const {
     for (rt::PlayingId id : fakeAudio().sounding())
         if (id == latest) return true;
     return false;
+}
+
+int SeatsTest::soundingCount(const std::string& sound) const {
+    int n = 0;
+    for (rt::PlayingId id : fakeAudio().sounding())
+        for (const auto& e : fakeAudio().events())
+            if (e.kind == rt::FakeAudioBackend::Event::Kind::Start && e.id == id && e.name == sound) ++n;
+    return n;
 }
 
 rt::Point SeatsTest::originIn(const rt::DisplayObject& node, const rt::DisplayObject& space) {

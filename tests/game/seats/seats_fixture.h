@@ -59,6 +59,8 @@ protected:
     // The names of the sounds started since the last call.
     std::vector<std::string> takeSounds();
     bool sounding(const std::string& sound) const;
+    // How many playings of the sound are sounding now (since the last takeSounds).
+    int soundingCount(const std::string& sound) const;
     // Where a node's registration point stands in `space`.
     static rt::Point originIn(const rt::DisplayObject& node, const rt::DisplayObject& space);
     // Whether `node` lies somewhere inside `holder`.

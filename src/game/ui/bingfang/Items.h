@@ -2,6 +2,7 @@
 // The catalogue items of the ward: the balloons of the balloon stand, the
 // medicine bottles of the drawers and the sweets and fruit drawn in them.
 #include "game/ui/base/CatalogueItems.h"
+#include "game/ui/base/FoodItem.h"
 #include "game/vo/Constant.h"
 
 namespace hospital::ui::bingfang {
@@ -33,5 +34,18 @@ class Cake3 : public base::InteractiveObj {};
 class Cake4 : public base::InteractiveObj {};
 class Icecream : public base::InteractiveObj {};
 class MianHuaTang : public base::InteractiveObj {};
+
+// The bedside things on the beds' trays: food and drinks a character can have in bed.
+class HanBao : public base::FoodItem {};
+class Drink1 : public base::FoodItem {};
+class Apple : public base::FoodItem {
+public:
+    Apple() { type = vo::Constant::TYPE_APPLE; }
+};
+class Hotdog : public base::FoodItem {};
+class Fruits : public base::FoodItem {};
+class Drink2 : public base::FoodItem {};
+class Burger2 : public base::FoodItem {};
+class Cole : public base::FoodItem {};
 
 }  // namespace hospital::ui::bingfang
