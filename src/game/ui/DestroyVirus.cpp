@@ -63,10 +63,7 @@ void DestroyVirus::onGerm(rt::Event& event) {
     controller::sound::SoundCtrller::getInstance().showFx("FX_CLICK");
     MouseTouch::removeEventListener(*g, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &DestroyVirus::onGerm));
     auto death = g->numChildren() > 0 ? rt::nodeAs<rt::MovieClip>(g->getChildAt(0)) : nullptr;
-    if (!death) {
-        ++count;  // a germ drawn without its animation is finished at once
-        return;
-    }
+    if (!death) return finish();  // a germ drawn without its animation is finished at once
     death->stop();
     items.push_back(death);
     if (!ticking_) {
@@ -83,17 +80,21 @@ void DestroyVirus::onTick(const rt::RecordPtr& /*tick*/) {
         if (death->currentFrame() < death->totalFrames()) continue;
         death->stop();
         items.erase(items.begin() + i);
-        if (++count != GERMS) continue;
-        controller::sound::SoundCtrller::getInstance().showFx("FX_COMPLETE");
-        if (effects) {
-            setChildIndex(effects.get(), numChildren() - 1);
-            effects->gotoAndPlay(1);
-        }
-        rt::Tween::delayedCall(CLOSE_AFTER_S, [this] { close(); }, self());
+        finish();
     }
     if (!items.empty()) return;
     ticking_ = false;
     core::Ticker::getInstance().removeListener(rt::bind(this, &DestroyVirus::onTick));
+}
+
+void DestroyVirus::finish() {
+    if (++count != GERMS) return;
+    controller::sound::SoundCtrller::getInstance().showFx("FX_COMPLETE");
+    if (effects) {
+        setChildIndex(effects.get(), numChildren() - 1);
+        effects->gotoAndPlay(1);
+    }
+    rt::Tween::delayedCall(CLOSE_AFTER_S, [this] { close(); }, self());
 }
 
 void DestroyVirus::close() {

@@ -32,6 +32,8 @@ private:
     void onPress(rt::Event& event);
     void onGerm(rt::Event& event);
     void onTick(const rt::RecordPtr& tick);
+    // One germ more is finished; the sixth wins.
+    void finish();
     void close();
 
     bool ticking_ = false;

@@ -88,5 +88,37 @@ TEST_F(GermGameTest, DeathsStandStillWhileTheFrameClockIsPaused) {
     game->removeFromParent();
 }
 
+// Germs drawn without a death animation are finished by their tap alone; the sixth still wins and the
+// game still closes, so the room's back button comes back.
+TEST_F(FloorTest, GermsWithoutDeathAnimationsStillEndTheGame) {
+    core::Ticker::getInstance().init(*stage, 24);
+    auto game = std::make_shared<DestroyVirus>();
+    auto box = std::make_shared<rt::MovieClip>();
+    box->setName("junbox");
+    for (int n = 1; n <= DestroyVirus::GERMS; ++n) {
+        auto g = std::make_shared<rt::MovieClip>();
+        g->setName("j" + std::to_string(n));
+        g->setTotalFrames(2);
+        g->setPosition(200 * n, 500);
+        g->graphics().beginFill(0x66CC66);
+        g->graphics().drawCircle(0, 0, 40);
+        g->graphics().endFill();
+        box->addChild(g);
+    }
+    game->addChild(box);
+    game->onConstructed();
+    stage->addChild(game);
+    game->show();
+    for (int n = 1; n <= DestroyVirus::GERMS; ++n) {
+        input.down(200 * n, 500);
+        frames(1);
+        input.up(200 * n, 500);
+        frames(1);
+    }
+    EXPECT_EQ(game->count, DestroyVirus::GERMS);
+    frames(24 * 3 + 2);
+    EXPECT_EQ(game->parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace hospital::test
