@@ -603,11 +603,12 @@ def bingfang():
             "ui.bingfang.BingFangBalloonC", comment="The balloon stand: take a balloon `p1`-`p3`, bring it back.")
     walls = R(2630, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["BingFang"](), transform=tr(2830, 210, 1.4))
     lamps_use = (use("ui.bingfang.Lamp2", 1300, 110, "lamp1") + use("ui.bingfang.Lamp2", 2300, 110, "lamp2") +
-                 use("ui.bingfang.Lamp3", 3100, 420, "lamp3") + use("ui.bingfang.Lamp3", 3300, 420, "lamp4") +
+                 # The wall lamps beside the third bed's heart monitor (x 3106..3294), not behind it.
+                 use("ui.bingfang.Lamp3", 2950, 420, "lamp3") + use("ui.bingfang.Lamp3", 3380, 420, "lamp4") +
                  use("ui.bingfang.Lamp2", 4200, 110, "lamp5") + use("ui.bingfang.Lamp2", 5000, 110, "lamp6"))
     outside += coin("coin_bingfang", 2950, FRONT + 10)
-    lamps_at = [("lamp1", 1300, 130, 440), ("lamp2", 2300, 130, 440), ("lamp3", 3134, 420, 300),
-                ("lamp4", 3334, 420, 300), ("lamp5", 4200, 130, 440), ("lamp6", 5000, 130, 440)]
+    lamps_at = [("lamp1", 1300, 130, 440), ("lamp2", 2300, 130, 440), ("lamp3", 2984, 420, 300),
+                ("lamp4", 3414, 420, 300), ("lamp5", 4200, 130, 440), ("lamp6", 5000, 130, 440)]
     return lamps_, room(pkg, "BingFangStore", "BingFangDark", 5630, "ward",
                         ("#F1ECFD", "#DFD6F7", "#E4DEEE", "#CEC5DE", LILAC), walls, window_row([200, 5450]),
                         lamps_use, content, outside, lamps_at)
