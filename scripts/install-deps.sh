@@ -10,6 +10,7 @@ PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libwebkit2gtk-4.1-dev xvfb xauth
+  libmpv-dev
   fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core
 )
 

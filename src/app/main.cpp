@@ -18,6 +18,7 @@
 #include "runtime/native/web_view.h"
 #include "runtime/net/http.h"
 #include "runtime/render/renderer.h"
+#include "runtime/video/mpv_video.h"
 
 namespace {
 
@@ -98,11 +99,14 @@ int main(int argc, char** argv) {
         rt::setWebViewFactory([] { return std::make_unique<rt::RecordingWebView>(); });
     // Nor does it write into the user's pictures.
     if (o.headless) rt::setPhotoAlbum(std::make_unique<rt::RecordingAlbum>());
+    // Videos on libmpv where the build has it, silent without a window or on the virtual clock.
+    if (auto mpv = rt::makeMpvVideo({.plane = true, .audio = !o.headless && !o.fast})) rt::setVideo(std::move(mpv));
     setup.makeHost = [o](int width, int height) { return startPlatform(o, width, height); };
     setup.visit = [](const std::string& place) { hospital::visitPlace(place); };
     setup.shutdown = [] {
         hospital::stopGame();
         rt::setAudio(nullptr);
+        rt::setVideo(nullptr);
     };
     return rt::runLoop(std::move(setup));
 }

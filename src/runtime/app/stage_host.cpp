@@ -74,8 +74,9 @@ void StageHost::frame() {
 }
 
 Damage StageHost::render(cairo_surface_t* target) {
-    Damage changed = renderer_->render(*stage_, target);
     auto* cairo = dynamic_cast<CairoRenderer*>(renderer_.get());
+    if (cairo) cairo->setUnderlay(video().underlay());  // the video plane, beneath the stage
+    Damage changed = renderer_->render(*stage_, target);
     if (!overlays_->showing() || !cairo) return changed;
     // Drawn over the frame by the stage's own renderer, which draws what it
     // covered anew with the next frame, so no overlay is left behind.

@@ -390,6 +390,7 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
     Damage changed = tracker_.update(root, parent, w, h);
     // Subtree rasters drawn off their scale last frame may now be drawn sharp.
     for (const DisplayObject* node : groups_.takeApproximate()) changed.add(tracker_.lastBounds(*node));
+    trackUnderlay(changed);
     if (whole) changed = Damage::whole(w, h);
     changed.simplify();
     Damage drawn = changed;
@@ -411,6 +412,13 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
         if (!drawn.coversWhole()) walker.restrictTo(drawn, 0, 0);
         const PixelRect b = drawn.bounds();
         walker.owesClear({double(b.x), double(b.y), double(b.width), double(b.height)}, true);
+        if (underlay_ && underlayArea_.intersects({double(b.x), double(b.y), double(b.width), double(b.height)})) {
+            walker.finish();  // cleared first, so the tree's drawing cannot take the clear over
+            cairo_save(cr.get());
+            clipTo(cr.get(), underlayArea_);
+            underlay_->paint(cr.get());
+            cairo_restore(cr.get());
+        }
         walker.drawChild(root, {parent, {}, false});
         walker.finish();
         if (showDamage_ && !changed.empty()) {
@@ -484,6 +492,17 @@ void CairoRenderer::outline(cairo_t* cr, const Damage& damage, std::uint64_t fra
         cairo_rectangle(cr, r.x + 1, r.y + 1, std::max(r.width - 2, 0), std::max(r.height - 2, 0));
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+// An underlay that moved or changed damages where it was and where it is.
+void CairoRenderer::trackUnderlay(Damage& changed) {
+    const Rect area = underlay_ ? underlay_->area() : Rect{};
+    const std::uint64_t revision = underlay_ ? underlay_->revision() : 0;
+    if (area == underlayArea_ && revision == underlayRevision_) return;
+    if (!underlayArea_.isEmpty()) changed.add(underlayArea_);
+    if (!area.isEmpty()) changed.add(area);
+    underlayArea_ = area;
+    underlayRevision_ = revision;
 }
 
 // After a resize, the rasters of the scales drawn before and not drawn in the

@@ -12,6 +12,7 @@
 #include "runtime/render/damage_tracker.h"
 #include "runtime/render/group_cache.h"
 #include "runtime/render/raster_cache.h"
+#include "runtime/render/underlay.h"
 
 namespace rt {
 
@@ -49,6 +50,9 @@ public:
     void setExactRasters(bool on) { groups_.setSlack(!on); }
     // Outlines the rectangles each frame drew, in a colour that changes per frame.
     void setShowDamage(bool on) { showDamage_ = on; }
+    // What render() draws beneath the tree from now on (null: nothing). Its
+    // area is drawn anew whenever it moves or its revision changes.
+    void setUnderlay(std::shared_ptr<const Underlay> underlay) { underlay_ = std::move(underlay); }
 
 private:
     // Thread CPU time up to which a frame's drawing may go on rasterising
@@ -57,6 +61,7 @@ private:
 
     void paint(const DisplayObject& node, cairo_surface_t* target, const Matrix& deviceFromLocal);
     void endFrame(bool resized = false);
+    void trackUnderlay(Damage& changed);
     void rasteriseAhead(const DisplayObject& root, double started);
     static void outline(cairo_t* cr, const Damage& damage, std::uint64_t frame);
 
@@ -66,6 +71,9 @@ private:
     DamageTracker tracker_;
     Damage outlined_;   // the outlines drawn into the last frame
     Damage overdrawn_;  // what overlays covered since
+    std::shared_ptr<const Underlay> underlay_;
+    Rect underlayArea_{};  // as the last frame drew it
+    std::uint64_t underlayRevision_ = 0;
     bool wholeFrames_ = false;
     bool showDamage_ = false;
     const DisplayObject* lastRoot_ = nullptr;

@@ -24,6 +24,20 @@ void ScriptedVideoStream::close() {
     nextGeneration();
 }
 
+void ScriptedVideoStream::setPicture(std::shared_ptr<BitmapData> picture) {
+    picture_ = std::move(picture);
+    ++pictureRevision_;
+}
+
+void FakeVideoSystem::setPlaneViewport(Rect viewport) {
+    viewports.push_back(viewport);
+    if (plane_) plane_->setViewport(viewport);
+}
+
+void FakeVideoSystem::showOnPlane(std::shared_ptr<VideoStream> stream) {
+    if (plane_) plane_->show(std::move(stream));
+}
+
 void ScriptedVideoStream::notify(VideoNotice notice, int generation) {
     post(notice, generation ? generation : this->generation());
 }

@@ -1,5 +1,7 @@
 #include "runtime/video/video_stream.h"
 
+#include "runtime/video/video_plane.h"
+
 namespace rt {
 namespace {
 
@@ -64,11 +66,14 @@ VideoSystem& video() {
 void setVideo(std::unique_ptr<VideoSystem> system) { installed() = std::move(system); }
 
 void pumpVideo() {
-    if (queue().empty()) return;  // the usual frame: nothing to deliver, nothing allocated
-    // Tasks posted while delivering wait for the next frame.
-    std::deque<std::function<void()>> now;
-    now.swap(queue());
-    for (auto& task : now) task();
+    video().poll();
+    if (!queue().empty()) {  // the usual frame: nothing to deliver, nothing allocated
+        // Tasks posted while delivering wait for the next frame.
+        std::deque<std::function<void()>> now;
+        now.swap(queue());
+        for (auto& task : now) task();
+    }
+    detail::refreshPictureSinks();
 }
 
 namespace detail {

@@ -6,9 +6,12 @@
 // from those of the present one. Notices and metadata are delivered between
 // frames by pumpVideo(), never from inside the call that caused them.
 //
-// A device may offer a hardware video plane beneath the display tree; where it
-// offers none, the picture goes into a plain video node of the display tree.
-// No system is installed by default: a stream is then never connected.
+// A device may offer a video plane beneath the display tree (video_plane.h);
+// where it offers none, the picture goes into a plain video node of the
+// display tree (video_view.h). Either shows the latest picture of the stream
+// shown on it. No system is installed by default: a stream is then never
+// connected.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "runtime/base/geom.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/render/underlay.h"
 
 namespace rt {
 
@@ -59,6 +64,10 @@ public:
     virtual void close() = 0;
     // Seconds into the playing.
     virtual double time() const = 0;
+    // The latest decoded picture of the present playing (null: none yet), and
+    // a number that changes with every new picture.
+    virtual std::shared_ptr<BitmapData> picture() const { return nullptr; }
+    virtual std::uint64_t pictureRevision() const { return 0; }
 
     int generation() const { return generation_; }
     void onNotice(NoticeListener listener) { noticeListener_ = std::move(listener); }
@@ -84,16 +93,24 @@ public:
     virtual bool hasPlane() const = 0;
     // Where the plane shows the picture, in stage pixels.
     virtual void setPlaneViewport(Rect /*viewport*/) {}
+    // The stream whose pictures the plane shows (null: none).
+    virtual void showOnPlane(std::shared_ptr<VideoStream> /*stream*/) {}
     // Opens a stream; `ready` follows between frames, unless the system has none to give.
     virtual void connect(std::function<void(std::shared_ptr<VideoStream>)> ready) = 0;
+    // What the renderer draws beneath the display tree: the plane, when the device offers one.
+    virtual std::shared_ptr<const Underlay> underlay() const { return nullptr; }
+    // Run by pumpVideo() before it delivers: the system's own events become notices and pictures.
+    virtual void poll() {}
 };
 
 // The installed system (one that never connects when none is installed).
 VideoSystem& video();
 void setVideo(std::unique_ptr<VideoSystem> system);
 
-// Delivers the notices, metadata and connections queued before this call, in order (once per frame).
-// Those of streams that are gone are dropped.
+// Polls the installed system, delivers the notices, metadata and connections
+// queued before this call, in order, then brings the plane and every video
+// view up to their streams' latest pictures (once per frame). Those of
+// streams that are gone are dropped.
 void pumpVideo();
 
 namespace detail {

@@ -40,7 +40,7 @@ VPlayerAndroid::~VPlayerAndroid() {
 void VPlayerAndroid::connect() {
     plane_ = rt::video().hasPlane();
     if (!plane_ && !normalVideo) {
-        normalVideo = std::make_shared<rt::Sprite>();
+        normalVideo = std::make_shared<rt::VideoView>(VIDEO_W, VIDEO_H);
         normalVideo->graphics().beginFill(0x000000);
         normalVideo->graphics().drawRect(0, 0, VIDEO_W, VIDEO_H);
         normalVideo->graphics().endFill();
@@ -57,6 +57,10 @@ void VPlayerAndroid::connect() {
 void VPlayerAndroid::onStream(const std::shared_ptr<rt::VideoStream>& stream) {
     log(this, "NetConnection", rt::noticeName(rt::VideoNotice::Connected));
     stream_ = stream;
+    if (normalVideo)
+        normalVideo->attachStream(stream_);
+    else
+        rt::video().showOnPlane(stream_);
     stream_->onNotice([this](rt::VideoNotice notice, int generation) { onNotice(notice, generation); });
     stream_->onMeta([this](const rt::VideoMeta& meta, int generation) { onMetaData(meta, generation); });
     if (waitVideo_.empty()) return;

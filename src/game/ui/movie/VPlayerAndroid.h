@@ -16,6 +16,7 @@
 #include "game/ui/movie/VPlayer.h"
 #include "runtime/base/geom.h"
 #include "runtime/display/container.h"
+#include "runtime/video/video_plane.h"
 #include "runtime/video/video_stream.h"
 
 namespace hospital::ui::movie {
@@ -49,7 +50,7 @@ public:
     bool usesPlane() const { return plane_; }
 
     std::unique_ptr<CtrlBar> ctrlBar;
-    std::shared_ptr<rt::Sprite> normalVideo;  // where no plane is offered
+    std::shared_ptr<rt::VideoView> normalVideo;  // where no plane is offered
     std::shared_ptr<rt::DisplayObject> loadingView, vpBg;
     double duration = 0;
     int status = STATUS_NOT_SET;
