@@ -39,22 +39,6 @@ int fail(const std::string& why) {
     return 1;
 }
 
-// Whether the pixel at (x, y) is clearly coloured (not black, grey or white).
-bool colourful(cairo_surface_t* s, int x, int y) {
-    cairo_surface_flush(s);
-    const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
-    const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-    return std::abs(r - g) > 60 || std::abs(g - b) > 60 || std::abs(r - b) > 60;
-}
-
-// Counts the clearly coloured pixels of a grid over the rectangle.
-int colouredSamples(cairo_surface_t* s, const rt::Rect& r) {
-    int n = 0;
-    for (int i = 1; i < 10; ++i)
-        for (int j = 1; j < 10; ++j) n += colourful(s, int(r.x + r.width * i / 10), int(r.y + r.height * j / 10));
-    return n;
-}
 
 std::shared_ptr<rt::Shape> box(std::uint32_t colour, const rt::Rect& r) {
     auto shape = std::make_shared<rt::Shape>();
@@ -92,6 +76,15 @@ std::uint32_t rgbAt(cairo_surface_t* s, int x, int y) {
     cairo_surface_flush(s);
     const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
+}
+
+// Counts the clearly coloured pixels of a grid over the rectangle.
+int colouredSamples(cairo_surface_t* s, const rt::Rect& r) {
+    int n = 0;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j)
+            n += rt::test::colourful(rgbAt(s, int(r.x + r.width * i / 10), int(r.y + r.height * j / 10)));
+    return n;
 }
 
 // One run of the player on the plane or in the plain view; "" when it went as it should.

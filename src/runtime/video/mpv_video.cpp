@@ -209,7 +209,7 @@ private:
             case MPV_EVENT_START_FILE: {
                 const auto* start = static_cast<const mpv_event_start_file*>(event.data);
                 current_ = generationOf(start->playlist_entry_id);
-                restarted_ = seeking_ = eofPosted_ = false;
+                restarted_ = seeking_ = eofPosted_ = waiting_ = false;
                 time_ = 0;
                 break;
             }
@@ -272,10 +272,13 @@ private:
                 if (now == wantPause_) post(now ? VideoNotice::Paused : VideoNotice::Unpaused, generation());
                 break;
             }
-            case kPausedForCache:
-                if (!current_ || !restarted_) break;
-                post(flagOf(p) ? VideoNotice::BufferEmpty : VideoNotice::BufferFull, current_);
+            case kPausedForCache: {
+                const bool waiting = flagOf(p);
+                if (waiting == waiting_) break;
+                waiting_ = waiting;
+                if (current_ && restarted_) post(waiting ? VideoNotice::BufferEmpty : VideoNotice::BufferFull, current_);
                 break;
+            }
             case kEofReached:
                 if (!flagOf(p)) {
                     eofPosted_ = false;
@@ -351,6 +354,7 @@ private:
     std::map<std::int64_t, int> entries_;  // playlist entry -> generation
     int current_ = 0;                      // generation of the entry mpv plays (0: none)
     bool restarted_ = false, seeking_ = false, eofPosted_ = false;
+    bool waiting_ = false;  // playback waits for the cache
     bool wantPause_ = false, paused_ = false;
     double time_ = 0, duration_ = 0;
     std::shared_ptr<BitmapData> picture_;

@@ -95,11 +95,21 @@ protected:
         const int g = stream->generation();
         return until([&] { return heardOf(what, g); });
     }
-    // The names heard for one generation, in order.
+    // The names heard for one generation, in order; a wait for the cache on a
+    // busy machine (BufferEmpty, then BufferFull) is left out.
     std::vector<std::string> of(int generation) const {
         std::vector<std::string> names;
-        for (const Heard& h : heard)
-            if (h.generation == generation) names.push_back(h.what);
+        bool waiting = false;
+        for (const Heard& h : heard) {
+            if (h.generation != generation) continue;
+            if (h.what == "BufferEmpty") {
+                waiting = true;
+            } else if (waiting && h.what == "BufferFull") {
+                waiting = false;
+            } else {
+                names.push_back(h.what);
+            }
+        }
         return names;
     }
     std::string url(const std::string& path) const { return site.root() + path; }
@@ -140,15 +150,12 @@ TEST_F(MpvTest, AClipPlaysToItsEndWithItsNoticesInOrder) {
     bool pictured = false;
     ASSERT_TRUE(until([&] {
         if (auto p = stream->picture(); p && !pictured) {
-            // testsrc2 is colourful: some pixel in the middle row is not grey.
+            // Some pixel of the middle row is coloured.
             cairo_surface_flush(p->surface());
             const auto* row = cairo_image_surface_get_data(p->surface()) +
                               (p->height() / 2) * cairo_image_surface_get_stride(p->surface());
-            for (int x = 0; x < p->width() && !pictured; ++x) {
-                const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
-                const int r = (px >> 16) & 0xff, gr = (px >> 8) & 0xff, b = px & 0xff;
-                pictured = std::abs(r - gr) > 60 || std::abs(gr - b) > 60;
-            }
+            for (int x = 0; x < p->width() && !pictured; ++x)
+                pictured = test::colourful(reinterpret_cast<const std::uint32_t*>(row)[x]);
         }
         return heardOf("Stopped", g);
     }));
