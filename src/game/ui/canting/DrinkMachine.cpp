@@ -20,6 +20,17 @@ void setTouchable(rt::DisplayObject& node, bool on) {
     if (rt::InteractiveObject* i = node.asInteractive()) i->setMouseEnabled(on);
     if (rt::DisplayObjectContainer* box = node.asContainer()) box->setMouseChildren(on);
 }
+
+// A switch's stream `ani`: shown and running while its spout pours, else hidden and still.
+void showStream(const rt::NodePtr& switcher, bool on) {
+    rt::DisplayObjectContainer* box = switcher ? switcher->asContainer() : nullptr;
+    rt::NodePtr stream = box ? box->getChildByName("ani") : nullptr;
+    if (!stream) return;
+    stream->setVisible(on);
+    auto clip = rt::nodeAs<rt::MovieClip>(stream);
+    if (clip && on) clip->play();
+    if (clip && !on) clip->stop();
+}
 }  // namespace
 
 DrinkMachine::DrinkMachine() {
@@ -50,8 +61,7 @@ void DrinkMachine::onConstructed() {
             continue;
         }
         switchers_[n - 1] = s;
-        if (auto* box = s->asContainer())
-            if (rt::NodePtr stream = box->getChildByName("ani")) stream->setVisible(false);
+        showStream(s, false);
         MouseTouch::addEventListener(*s, rt::MouseEvent::MOUSE_DOWN, rt::bind(this, &DrinkMachine::onSwitcherDown));
     }
 }
@@ -100,8 +110,7 @@ void DrinkMachine::onSwitcherDown(rt::Event& event) {
 void DrinkMachine::startPour(int spout) {
     if (const rt::NodePtr& s = switchers_[spout - 1]) {
         setTouchable(*s, false);
-        if (auto* box = s->asContainer())
-            if (rt::NodePtr stream = box->getChildByName("ani")) stream->setVisible(true);
+        showStream(s, true);
     }
     spouts_[spout - 1]->setMouseChildren(false);
     pours_.push_back({spout, 0});
@@ -147,8 +156,7 @@ void DrinkMachine::endPour(int spout) {
     spouts_[spout - 1]->setMouseChildren(true);
     if (const rt::NodePtr& s = switchers_[spout - 1]) {
         setTouchable(*s, true);
-        if (auto* box = s->asContainer())
-            if (rt::NodePtr stream = box->getChildByName("ani")) stream->setVisible(false);
+        showStream(s, false);
     }
 }
 
