@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/render/composite.h"
+
 namespace rt {
 namespace {
 
@@ -66,19 +68,15 @@ void VideoPlane::paint(cairo_t* cr) const {
     cairo_save(cr);
     cairo_rectangle(cr, viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    if (picture_) {
-        const Rect fit = letterbox(picture_->width(), picture_->height(), viewport_);
-        if (!fit.isEmpty()) {
-            cairo_translate(cr, fit.x, fit.y);
-            cairo_scale(cr, fit.width / picture_->width(), fit.height / picture_->height());
-            cairo_set_source_surface(cr, picture_->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-            cairo_rectangle(cr, 0, 0, picture_->width(), picture_->height());
-            cairo_fill(cr);
-        }
+    const Rect fit = picture_ ? letterbox(picture_->width(), picture_->height(), viewport_) : Rect{};
+    if (!fit.containsRect(viewport_)) {  // the bars, or no picture yet
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    if (!fit.isEmpty()) {
+        const double scale = fit.width / picture_->width();
+        compositeSurface(cr, picture_->surface(), Matrix{scale, 0, 0, scale, fit.x, fit.y},
+                         {.clampEdges = true});
     }
     cairo_restore(cr);
 }
