@@ -28,7 +28,9 @@ struct Player {
         auto system = std::make_unique<FakeVideoSystem>(plane);
         video = system.get();
         setVideo(std::move(system));
-        video->connect([this](std::shared_ptr<VideoStream> s) { stream = std::static_pointer_cast<ScriptedVideoStream>(s); });
+        video->connect([this](std::shared_ptr<VideoStream> s) {
+            stream = std::static_pointer_cast<ScriptedVideoStream>(s);
+        });
         pumpVideo();
         // The frame round the picture and the bar over its lower edge.
         stage->addChild(box(0x2b2640, 0, 0, 1920, 50));

@@ -209,6 +209,8 @@ private:
             case MPV_EVENT_START_FILE: {
                 const auto* start = static_cast<const mpv_event_start_file*>(event.data);
                 current_ = generationOf(start->playlist_entry_id);
+                // Entries replaced before they started never will (ids only grow).
+                entries_.erase(entries_.begin(), entries_.lower_bound(start->playlist_entry_id));
                 restarted_ = seeking_ = eofPosted_ = waiting_ = false;
                 time_ = 0;
                 break;
@@ -276,7 +278,8 @@ private:
                 const bool waiting = flagOf(p);
                 if (waiting == waiting_) break;
                 waiting_ = waiting;
-                if (current_ && restarted_) post(waiting ? VideoNotice::BufferEmpty : VideoNotice::BufferFull, current_);
+                if (current_ && restarted_)
+                    post(waiting ? VideoNotice::BufferEmpty : VideoNotice::BufferFull, current_);
                 break;
             }
             case kEofReached:

@@ -220,6 +220,15 @@ TEST_F(MpvTest, ReplacedAndClosedPlayingsKeepTheirOwnGenerations) {
 
     stream->play(url("/missing.webm"));  // 404
     EXPECT_TRUE(hears("NotFound"));
+
+    // Replaced at once, before it could start: only the second plays and ends.
+    stream->play(url("/clip.webm"));
+    const int skipped = stream->generation();
+    stream->play(url("/other.webm"));
+    ASSERT_TRUE(hears("Stopped"));
+    for (const std::string& name : of(skipped))
+        EXPECT_TRUE(name == "Started" || name == "meta" || name == "BufferFull") << name;
+    EXPECT_EQ(of(stream->generation()), (std::vector<std::string>{"Started", "meta", "BufferFull", "Stopped"}));
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ protected:
         auto system = std::make_unique<FakeVideoSystem>(true);
         video = system.get();
         setVideo(std::move(system));
-        video->connect([this](std::shared_ptr<VideoStream> s) { stream = std::static_pointer_cast<ScriptedVideoStream>(s); });
+        video->connect([this](std::shared_ptr<VideoStream> s) {
+            stream = std::static_pointer_cast<ScriptedVideoStream>(s);
+        });
         pumpVideo();
     }
     ~PlaneTest() override { setVideo(nullptr); }

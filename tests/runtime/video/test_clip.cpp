@@ -25,7 +25,8 @@ std::string makeTestClip(const std::string& path, double seconds, int width, int
             why = "the encoder took too long";
         } else if (event->event_id == MPV_EVENT_END_FILE) {
             const auto* end = static_cast<const mpv_event_end_file*>(event->data);
-            if (end->reason != MPV_END_FILE_REASON_EOF) why = std::string("encoding failed: ") + mpv_error_string(end->error);
+            if (end->reason != MPV_END_FILE_REASON_EOF)
+                why = std::string("encoding failed: ") + mpv_error_string(end->error);
             break;
         }
     }
