@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import floors_art as fa  # noqa: E402
 import shelves_art  # noqa: E402
 from cabinets_art import FOOT  # noqa: E402
+from operating_art import FOOT as OR_FOOT  # noqa: E402
 from floors_art import (BLUE, C, CORAL, CREAM, DARK_WOOD, DOOR_SIGNS, E, GRASS, L, LILAC, MINT, OFF, ORANGE,  # noqa
                         OUTLINE, P, PEACH, PINK, R, SKY, STEEL, SUN, WHITE, WOOD, bin_symbol, book, bottle, cup,
                         flowers, frame, glow, group, icon, lamp_symbol, paper_sheet, pot_plant, shadow, symbol, text, tr,
@@ -373,34 +374,14 @@ def yake():
 def shoushushi():
     pkg = "shoushushi"
     content = ""
-    xray = (machine(360, 420, WHITE) + group("xOperator", R(-120, -380, 240, 150, SCREEN, 12, "o4") +
-                                                 group(None, P("M0 -360 Q40 -330 30 -290 Q0 -250 -30 -290 Q-40 -330 0 "
-                                                               "-360 Z", "#9FD0F0", None))) +
-            group("xResultView", R(-110, -200, 220, 90, "#DDEAF5", 10, "o3")))
-    content += at(plain("ui.shoushushi.XRayMachine", xray, "The X-ray machine: the scan plays in `xOperator`, "
-                                                           "the picture shows in `xResultView`."), 700, BACK, "xRay")
-    bed_frames = "".join(frame(f, R(-160 + (f - 1) * 1.5, -40, 220, 40, WHITE, 14, "o4")) for f in range(1, 122))
-    mri = (shadow(0, 0, 300) + C(120, -230, 230, LILAC) + C(120, -230, 130, "#3A3F6B", "o4") +
-           R(-300, -110, 420, 30, STEEL, 12) + group("bed", bed_frames, frames=121, stops="1,121",
-                                                      transform=tr(-80, -110)) +
-           group("viewUI", R(200, -420, 140, 90, SCREEN, 12, "o4"), transform=tr(0, 0)) +
-           group("leftBtn", C(0, 0, 26, MINT, "o4"), transform=tr(230, -300)) +
-           group("rightBtn", C(0, 0, 26, CORAL, "o4"), transform=tr(310, -300)))
-    content += at(plain("ui.shoushushi.HeCiGongZhenMachine", mri, "The MRI scanner: its `bed` slides in over 121 "
-                                                                   "frames; `viewUI`, `leftBtn`, `rightBtn`."),
-                  1500, FRONT, "heCiGongZhen")
-    monitors = "".join(group("m%d" % (i + 1), frame(1, monitor_screen(80, 56)) + frame(
-        2, monitor_screen(80, 56) + heart_line(-36, 0, 60)), frames=2, stops="all",
-                             transform=tr(-260 + (i % 3) * 90, -520 + (i // 3) * 70)) for i in range(6))
+    # The machines that take a character are drawn by tools/art/operating_art.py.
+    for cls, x, y, name in (("XRayMachine", 700, BACK, "xRay"), ("HeCiGongZhenMachine", 1490, FRONT, "heCiGongZhen"),
+                            ("ShouShuTai", 3000, FRONT, "shouShuTai")):
+        cls = "ui.shoushushi." + cls
+        content += at(cls, x, y - OR_FOOT[cls], name)
     plain("ui.shoushushi.DiaoShui", E(0, 0, 50, 10, STEEL, "o4") + R(-6, -340, 12, 340, STEEL, 6, "o4") +
           R(-28, -330, 56, 80, "#FFD6D6", 14, "o4") + L("M0 -250 Q12 -190 -8 -120", CORAL, 3),
           "The operating room's drip stand.")
-    table_ = (bed(480, MINT, False) + R(-30, -150, 60, 150, STEEL, 10) + R(-320, -600, 300, 170, OFF, 14) + monitors +
-              group("container", "") + use("ui.shoushushi.DiaoShui", 300, 0, "diaoShui1") +
-              use("ui.bingfang.DiaoShui", -360, 0, "diaoShui2"))
-    content += at(plain("ui.shoushushi.ShouShuTai", table_, "The operating table: `container` holds the patient; "
-                                                             "monitors `m1`-`m6`; the drips `diaoShui1`, "
-                                                             "`diaoShui2`."), 3000, FRONT, "shouShuTai")
     content += at(plain("ui.shoushushi.Chair", seated(chair(150, MINT), 84), "The surgeon's chair: a character sits "
                                                                             "at (-9, 96)."), 3600, FRONT - 194, "chair")
     content += stand("ui.shoushushi.BookStore", 300, BACK, "bookStore")

@@ -4,6 +4,7 @@
 #include "game/clips/LanguageText.h"
 #include "game/clips/LoadingAnimation.h"
 #include "game/clips/ReturnClip.h"
+#include "game/clips/XRayScan.h"
 
 namespace hospital::clips {
 
@@ -12,6 +13,7 @@ void registerClipScripts() {
                              "clips.OneShot181", "clips.SmokePuff"})
         link<OneShot>(name);
     link<Infusion>("clips.Infusion");
+    link<XRayScan>(XRayScan::CLASS_NAME);
     link<LoadingAnimation>(LoadingAnimation::CLASS_NAME);
     for (const char* name : {"clips.GameTitle", "clips.NetworkNoticeText"}) link<LanguageText>(name);
 }

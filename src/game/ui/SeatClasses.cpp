@@ -13,6 +13,9 @@
 #include "game/ui/muyingshi/Seats.h"
 #include "game/ui/muyingshi/YuLianC.h"
 #include "game/ui/shoushushi/Chair.h"
+#include "game/ui/shoushushi/HeCiGongZhenMachine.h"
+#include "game/ui/shoushushi/ShouShuTai.h"
+#include "game/ui/shoushushi/XRayMachine.h"
 #include "game/ui/yake/Chair.h"
 #include "game/ui/yake/Seats.h"
 #include "game/ui/yake/TangYi.h"
@@ -40,6 +43,9 @@ void registerSeatClasses() {
     link<muyingshi::YingErChe>(muyingshi::YingErChe::CLASS_NAME);
     link<muyingshi::EYuChair>(muyingshi::EYuChair::CLASS_NAME);
     link<shoushushi::Chair>(shoushushi::Chair::CLASS_NAME);
+    link<shoushushi::XRayMachine>(shoushushi::XRayMachine::CLASS_NAME);
+    link<shoushushi::HeCiGongZhenMachine>(shoushushi::HeCiGongZhenMachine::CLASS_NAME);
+    link<shoushushi::ShouShuTai>(shoushushi::ShouShuTai::CLASS_NAME);
     link<yake::ServiceCenter>(yake::ServiceCenter::CLASS_NAME);
     link<yake::YanKeArea>(yake::YanKeArea::CLASS_NAME);
     link<yake::Chair>(yake::Chair::CLASS_NAME);

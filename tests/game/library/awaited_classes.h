@@ -9,11 +9,7 @@
 namespace testsupport {
 
 inline const std::set<std::string>& awaitedClasses() {
-    static const std::set<std::string> classes = {
-        // Operating room.
-        "ui.shoushushi.HeCiGongZhenMachine",
-        "ui.shoushushi.ShouShuTai", "ui.shoushushi.XRayMachine",
-    };
+    static const std::set<std::string> classes = {};
     return classes;
 }
 

@@ -49,8 +49,13 @@ void OccupantHolder::onLayerDown(rt::Event& event) {
 }
 
 void OccupantHolder::evict(rt::DisplayObjectContainer& layer, rt::Point offset) {
-    if (layer.numChildren() == 0) return;
-    if (auto* old = dynamic_cast<InteractiveObj*>(layer.getChildAt(0).get())) old->moveByAndRelease(offset, this);
+    // An occupant already sliding out is on its way: the one to go is the next (two drops in quick succession).
+    for (int i = 0; i < layer.numChildren(); ++i) {
+        auto* old = dynamic_cast<InteractiveObj*>(layer.getChildAt(i).get());
+        if (old && old->moveCompleteCallback && old->moveCompleteCallback->handBack) continue;
+        if (old) old->moveByAndRelease(offset, this);
+        return;
+    }
 }
 
 InteractiveObj* OccupantHolder::take(const rt::NodePtr& view, rt::DisplayObjectContainer& layer) {

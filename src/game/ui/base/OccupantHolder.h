@@ -39,7 +39,8 @@ protected:
     // Makes the layer's children deaf: a press on the layer hands its bottom child into a drag.
     void answerPresses(rt::Sprite& layer);
 
-    // Hands the layer's bottom child back with its own move by `offset`; none: nothing.
+    // Hands the layer's bottom child back with its own move by `offset` (passing over those already
+    // handed back and still sliding out); none: nothing.
     void evict(rt::DisplayObjectContainer& layer, rt::Point offset);
     // Re-parents the dropped thing on top of the layer, keeping its place on the screen.
     static InteractiveObj* take(const rt::NodePtr& view, rt::DisplayObjectContainer& layer);
