@@ -10,7 +10,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import floors_art  # noqa: E402
 from floors_art import C, E, L, P, R, fmt, group, text  # noqa: E402
-from shell_art import CORAL, GRASS, MINT, ORANGE, OUTLINE, PINK, SKY, SUN, WHITE, WOOD, star_path  # noqa: E402
+from shell_art import star_path  # noqa: E402
+from svg_common import CORAL, GRASS, MINT, ORANGE, OUTLINE, PINK, SKY, SUN, WHITE, WOOD  # noqa: E402
 
 floors_art.GENERATOR = "tools/art/adverts_art.py"
 

@@ -25,35 +25,15 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ART = os.path.join(ROOT, "assets", "art")
 
-OUTLINE = "#4A3428"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
-SUN = "#FFD447"
-ORANGE = "#FF9F43"
-CORAL = "#FF6B6B"
-PINK = "#FF9FC2"
-MINT = "#7ED9A6"
-SKY = "#6EC6F5"
-BLUE = "#4A90E2"
-LILAC = "#B49CF2"
-WOOD = "#C98B55"
-DARK_WOOD = "#A86F4C"
-PEACH = "#E8B08A"
-STEEL = "#B8C4CC"
-OFF = "#5B6770"
-GRASS = "#5CC48A"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg_common import (BLUE, CORAL, CREAM, DARK_WOOD, GRASS, LILAC, MINT, ORANGE, OUTLINE, PINK, SKY, STEEL,  # noqa: E402
+                        SUN, WHITE, WOOD, lined, outlined, style, write_svg)
+
 MOUTH = "#9E3B3B"
 TONGUE = "#FF8C8C"
 BLUSH = "#FF9FC2"
 
-STYLE = """    <style>
-      .o6 { stroke: #4A3428; stroke-width: 6; stroke-linejoin: round; stroke-linecap: round; }
-      .o4 { stroke: #4A3428; stroke-width: 4; stroke-linejoin: round; stroke-linecap: round; }
-      .o3 { stroke: #4A3428; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
-      .l6 { fill: none; stroke: #4A3428; stroke-width: 6; stroke-linejoin: round; stroke-linecap: round; }
-      .l4 { fill: none; stroke: #4A3428; stroke-width: 4; stroke-linejoin: round; stroke-linecap: round; }
-      .l3 { fill: none; stroke: #4A3428; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
-    </style>"""
+STYLE = style(outlined(6), outlined(4), outlined(3), lined(6), lined(4), lined(3))
 
 PEOPLE = range(1, 14)
 GARMENT_COUNT = 25
@@ -1403,16 +1383,7 @@ PERSON_DEFS = """    <clipPath id="torsoClip"><path d="%s"/></clipPath>
 
 
 def write(rel_path, comment, body, defs=""):
-    path_ = os.path.join(ART, rel_path)
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-        f.write("  <!-- %s Written by tools/art/characters.py. -->\n" % comment)
-        f.write("  <defs>\n" + STYLE + "\n")
-        if defs:
-            f.write(defs + "\n")
-        f.write(body)
-        f.write("  </defs>\n</svg>\n")
+    write_svg(os.path.join(ART, rel_path), comment, "tools/art/characters.py", STYLE, body, defs)
 
 
 def write_all():

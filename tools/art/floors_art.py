@@ -19,12 +19,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_art import (BLUE, BULB, CORAL, CREAM, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PINK, SKY, STEEL,  # noqa
-                       STYLE, SUN, WHITE, WOOD, star_path)
+from shell_art import STYLE, star_path  # noqa
+from svg_common import (ART, BLUE, BULB, CORAL, CREAM, DARK_WOOD, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE,  # noqa
+                        PEACH, PINK, SKY, STEEL, SUN, WHITE, WOOD, write_svg)
+from svg_common import num as fmt  # noqa
 
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
-DARK_WOOD = "#A86F4C"
-PEACH = "#E8B08A"
 LAMP_OFF = "#E9E2C8"
 GENERATOR = "tools/art/floors_art.py"
 
@@ -42,21 +41,11 @@ LIFT_Y = 420      # the housing's origin; its cab floor meets the wall base
 # ---------------------------------------------------------------- writing
 
 def svg_file(name, comment, body, defs=""):
-    path = os.path.join(ART, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-        f.write("  <!-- %s Written by %s. -->\n" % (comment, GENERATOR))
-        f.write("  <defs>\n")
-        f.write(STYLE + "\n")
-        f.write(GHOST_STYLE + "\n")
-        f.write(GRADIENTS + "\n")
-        if defs:
-            f.write(defs + "\n")
-        # A whole-element opacity cuts a drawing short where it reaches left of or above its origin, so
-        # fills and strokes carry their own opacities instead.
-        f.write(re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', body))
-        f.write("  </defs>\n</svg>\n")
+    # A whole-element opacity cuts a drawing short where it reaches left of or above its origin, so
+    # fills and strokes carry their own opacities instead.
+    body = re.sub(r' opacity="([0-9.]+)"', r' fill-opacity="\1" stroke-opacity="\1"', body)
+    write_svg(os.path.join(ART, name), comment, GENERATOR, STYLE, body,
+              "\n".join(d for d in (GHOST_STYLE, GRADIENTS, defs) if d))
 
 
 GHOST_STYLE = """    <style>
@@ -109,10 +98,6 @@ def symbol(sid, body, cls=None, frames=None, stops=None, comment=None):
     attrs = ' id="%s"' % (cls or ident(sid)) + clip_attrs(cls, frames, stops)
     head = "    <!-- %s -->\n" % comment if comment else ""
     return "%s    <symbol%s>\n%s    </symbol>\n" % (head, attrs, body)
-
-
-def fmt(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
 def tr(x, y, s=None):

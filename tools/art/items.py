@@ -13,40 +13,22 @@ colours, so they are written here. Run from anywhere:
 import math
 import os
 import re
+import sys
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "ui")
 
 # Link every symbol to its class (data-class). Off only while the classes are not registered.
 LINKED = True
 
-OUTLINE = "#4A3428"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
-SUN = "#FFD447"
-BULB = "#FFE66B"
-ORANGE = "#FF9F43"
-CORAL = "#FF6B6B"
-PINK = "#FF9FC2"
-MINT = "#7ED9A6"
-SKY = "#6EC6F5"
-BLUE = "#4A90E2"
-LILAC = "#B49CF2"
-WOOD = "#C98B55"
-DARK_WOOD = "#A86F4C"
-PEACH = "#E8B08A"
-STEEL = "#B8C4CC"
-OFF = "#5B6770"
-GRASS = "#5CC48A"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg_common import (BLUE, BROWN, BULB, CORAL, CREAM, DARK_WOOD, GRASS, LILAC, MINT, OFF, ORANGE,  # noqa: E402
+                        OUTLINE, PEACH, PINK, SKY, STEEL, SUN, WHITE, WOOD, outlined, style, write_svg)
+
 LEAF = "#4FB477"
-BROWN = "#8A5A3C"
 RED = "#E84A4A"
 GLASS = "#DDF3FD"
 
-STYLE = """    <style>
-      .o4 { stroke: #4A3428; stroke-width: 4; stroke-linejoin: round; stroke-linecap: round; }
-      .o3 { stroke: #4A3428; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
-      .o2 { stroke: #4A3428; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round; }
-    </style>"""
+STYLE = style(outlined(4), outlined(3), outlined(2))
 
 DEFS = """    <linearGradient id="itemsGlass%(pkg)s" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#FFFFFF" stop-opacity="0.75"/>
@@ -99,18 +81,9 @@ def paint_opacity(line):
 
 def write_files():
     for pkg, symbols in sorted(_files.items()):
-        path = os.path.join(ART, pkg, "items.svg")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-            f.write("  <!-- The items of ui/%s, drawn round their registration points. "
-                    "Written by tools/art/items.py. -->\n" % pkg)
-            f.write("  <defs>\n")
-            f.write(STYLE + "\n")
-            f.write(DEFS % {"pkg": pkg.capitalize()} + "\n")
-            for s in symbols:
-                f.write(s)
-            f.write("  </defs>\n</svg>\n")
+        write_svg(os.path.join(ART, pkg, "items.svg"),
+                  "The items of ui/%s, drawn round their registration points." % pkg, "tools/art/items.py",
+                  STYLE, "".join(symbols), DEFS % {"pkg": pkg.capitalize()})
 
 
 def glass(pkg):

@@ -12,10 +12,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_art import (BLUE, CORAL, CREAM, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PINK, SKY, STEEL,  # noqa
-                       STYLE, SUN, WHITE, WOOD, star_path)
+from shell_art import STYLE, star_path  # noqa
+from svg_common import (ART, BLUE, CORAL, CREAM, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PINK, SKY, STEEL,  # noqa
+                        SUN, WHITE, WOOD, write_svg)
+from svg_common import num as n  # noqa
 
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 GENERATOR = "tools/art/play_art.py"
 PARCHMENT = "#F6E3B4"
 MANE = "#E0903A"
@@ -23,19 +24,7 @@ MOUSE_GREY = "#B8B0C0"
 
 
 def svg_file(name, comment, body):
-    path = os.path.join(ART, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-        f.write("  <!-- %s Written by %s. -->\n" % (comment, GENERATOR))
-        f.write("  <defs>\n")
-        f.write(STYLE + "\n")
-        f.write(body)
-        f.write("  </defs>\n</svg>\n")
-
-
-def n(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+    write_svg(os.path.join(ART, name), comment, GENERATOR, STYLE, body)
 
 
 # ---------------------------------------------------------------- the clinic

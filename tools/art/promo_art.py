@@ -22,35 +22,19 @@ PICTURES = os.path.join(ROOT, "assets", "pictures")
 SAMPLES = os.path.join(ROOT, "tools", "fake-site", "samples")
 
 sys.path.insert(0, HERE)
-from shell_art import (BLUE, CORAL, CREAM, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PINK,  # noqa: E402
-                       SKY, STEEL, SUN, WHITE, WOOD)
+from svg_common import (BLUE, CORAL, CREAM, DARK_WOOD, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PEACH,  # noqa: E402
+                        PINK, SKY, STEEL, SUN, WHITE, WOOD, outlined, style, write_svg)
 
-DARK_WOOD = "#A86F4C"
-PEACH = "#E8B08A"
 LIGHT_GRASS = "#8FDCA8"
 
-STYLE = """    <style>
-      .o6 { stroke: #4A3428; stroke-width: 6; stroke-linejoin: round; stroke-linecap: round; }
-      .o4 { stroke: #4A3428; stroke-width: 4; stroke-linejoin: round; stroke-linecap: round; }
-      .o3 { stroke: #4A3428; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
-      .num { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 40px; fill: #4A3428; }
-    </style>"""
+STYLE = style(outlined(6), outlined(4), outlined(3),
+              '.num { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 40px; fill: #4A3428; }')
 
 MAP_WIDTH = 4294
 
 
 def svg_file(name, comment, body, defs=""):
-    path = os.path.join(ART, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-        f.write("  <!-- %s Written by tools/art/promo_art.py. -->\n" % comment)
-        f.write("  <defs>\n")
-        f.write(STYLE + "\n")
-        if defs:
-            f.write(defs + "\n")
-        f.write(body)
-        f.write("  </defs>\n</svg>\n")
+    write_svg(os.path.join(ART, name), comment, "tools/art/promo_art.py", STYLE, body, defs)
 
 
 def round_button(icon, fill):

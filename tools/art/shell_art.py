@@ -9,48 +9,20 @@ they are written here rather than by hand. Run from anywhere:
 """
 import math
 import os
+import sys
 
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg_common import (ART, BLUE, BULB, CORAL, CREAM, GRASS, LILAC, MINT, OFF, ORANGE, OUTLINE, PINK,  # noqa: E402
+                        SKY, STEEL, SUN, WHITE, WOOD, outlined, style, write_svg)
 
-OUTLINE = "#4A3428"
-CREAM = "#FFF4DC"
-WHITE = "#FFFFFF"
-SUN = "#FFD447"
-BULB = "#FFE66B"
-ORANGE = "#FF9F43"
-CORAL = "#FF6B6B"
-PINK = "#FF9FC2"
-MINT = "#7ED9A6"
-SKY = "#6EC6F5"
-BLUE = "#4A90E2"
-LILAC = "#B49CF2"
-WOOD = "#C98B55"
-STEEL = "#B8C4CC"
-OFF = "#5B6770"
-GRASS = "#5CC48A"
-
-STYLE = """    <style>
-      .o6 { stroke: #4A3428; stroke-width: 6; stroke-linejoin: round; stroke-linecap: round; }
-      .o4 { stroke: #4A3428; stroke-width: 4; stroke-linejoin: round; stroke-linecap: round; }
-      .o3 { stroke: #4A3428; stroke-width: 3; stroke-linejoin: round; stroke-linecap: round; }
-      .title { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 92px; fill: #FFFFFF;
-               stroke: #4A3428; stroke-width: 10; paint-order: stroke; stroke-linejoin: round; }
-      .notice { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 36px; fill: #4A3428; }
-    </style>"""
+STYLE = style(outlined(6), outlined(4), outlined(3),
+              '.title { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 92px; fill: #FFFFFF;\n'
+              '               stroke: #4A3428; stroke-width: 10; paint-order: stroke; stroke-linejoin: round; }',
+              '.notice { font-family: "Noto Sans CJK SC", sans-serif; font-weight: bold; font-size: 36px; fill: #4A3428; }')
 
 
 def svg_file(name, comment, body, defs=""):
-    path = os.path.join(ART, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg">\n')
-        f.write("  <!-- %s Written by tools/art/shell_art.py. -->\n" % comment)
-        f.write("  <defs>\n")
-        f.write(STYLE + "\n")
-        if defs:
-            f.write(defs + "\n")
-        f.write(body)
-        f.write("  </defs>\n</svg>\n")
+    write_svg(os.path.join(ART, name), comment, "tools/art/shell_art.py", STYLE, body, defs)
 
 
 def steps(first, last, size):
