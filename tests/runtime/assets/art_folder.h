@@ -1,12 +1,8 @@
 #pragma once
 // A throw-away asset folder for the tests of the asset library, and the text of an art file.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
+#include "support/temp_folder.h"
 
 namespace rt::test {
 
@@ -15,33 +11,15 @@ inline std::string artFileText(const std::string& symbols) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<defs>\n" + symbols + "\n</defs>\n</svg>\n";
 }
 
-class ArtFolder {
+class ArtFolder : public testsupport::TempFolder {
 public:
-    ArtFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::path(::testing::TempDir()) / ("assets-" + std::to_string(::getpid()) + "-" +
-                                                               info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~ArtFolder() { std::filesystem::remove_all(root_); }
-    ArtFolder(const ArtFolder&) = delete;
-    ArtFolder& operator=(const ArtFolder&) = delete;
+    ArtFolder() : TempFolder("assets") {}
 
-    std::string root() const { return root_.string(); }
-    std::string path(const std::string& relative) const { return (root_ / relative).string(); }
-
-    void write(const std::string& relative, const std::string& text) const {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << text;
-    }
+    std::string root() const { return dir().string(); }
     // An art file whose <defs> hold `symbols`.
     void writeArt(const std::string& relative, const std::string& symbols) const {
         write("art/" + relative, artFileText(symbols));
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 }  // namespace rt::test

@@ -4,55 +4,24 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "runtime/audio/sdl_mixer_backend.h"
 #include "runtime/base/trace.h"
+#include "sound_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A mono 16-bit tone of the given length as a WAV file.
-void writeTone(const fs::path& path, int ms) {
-    const std::uint32_t rate = 22050, samples = rate * ms / 1000, bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4), u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 25 % 2) ? 3000 : -3000));
-}
-
 class SdlMixerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir() = fs::temp_directory_path() / ("rt_audio_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir());
-        writeTone(dir() / "short.wav", 60);
-        writeTone(dir() / "long.wav", 5000);
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir()); }
-    static fs::path& dir() {
-        static fs::path d;
-        return d;
+    SdlMixerTest() {
+        sounds.tone("short", 60);
+        sounds.tone("long", 5000);
     }
 
-    SdlMixerTest() {
-        rt::setSoundResolver([](const std::string& name) {
-            auto p = dir() / (name + ".wav");
-            return fs::exists(p) ? p.string() : std::string();
-        });
-    }
-    ~SdlMixerTest() override { rt::setSoundResolver({}); }
+    audio_test::SoundFolder sounds{".wav"};
 
     // Pumps until done() or a generous bound passes.
     static bool pumpUntil(rt::AudioBackend& audio, const std::function<bool()>& done) {

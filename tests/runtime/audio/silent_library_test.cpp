@@ -3,10 +3,6 @@
 // clock. Both run on SDL's dummy audio driver.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -14,46 +10,27 @@
 #include "runtime/audio/sdl_mixer_backend.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
+#include "sound_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A mono 16-bit 22.05 kHz tone of the given length as a WAV file.
-void writeTone(const fs::path& path, int ms) {
-    const std::uint32_t rate = 22050, samples = rate * ms / 1000, bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4), u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 25 % 2) ? 3000 : -3000));
-}
 
 class SilentLibrary : public ::testing::Test {
 protected:
     SilentLibrary() {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir_ = fs::path(::testing::TempDir()) / ("silent_library_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        writeTone(dir_ / "TONE.ogg", 300);  // the mixer reads a sound by its content, not its name
-        std::ofstream(dir_ / "EMPTY.ogg", std::ios::binary);
+        sounds.tone("TONE", 300);  // the mixer reads a sound by its content, not its name
+        sounds.write("EMPTY.ogg", "");
         std::mt19937 rng(7);
         std::string noise(4096, '\0');
         for (char& c : noise) c = static_cast<char>(rng());
-        std::ofstream(dir_ / "NOISE.ogg", std::ios::binary) << noise;
-        std::ofstream(dir_ / "FAKE_OGG.ogg", std::ios::binary) << "OggS" << noise;
+        sounds.write("NOISE.ogg", noise);
+        sounds.write("FAKE_OGG.ogg", "OggS" + noise);
         rt::setSoundResolver([this](const std::string& name) {
             if (name.starts_with("LIB_")) return std::string(HOSPITAL_ASSETS_DIR) + "/sounds/" + name.substr(4) + ".ogg";
-            const fs::path p = dir_ / (name + ".ogg");
-            return fs::exists(p) ? p.string() : std::string();
+            return sounds.find(name);
         });
     }
-    ~SilentLibrary() override {
-        rt::setSoundResolver({});
-        fs::remove_all(dir_);
-    }
+
+    audio_test::SoundFolder sounds{".ogg"};
 
     // The trace lines of loading the name as an effect and as music.
     template <class Backend>
@@ -63,8 +40,6 @@ protected:
         backend.playMusic(name, 1);
         return trace.lines();
     }
-
-    fs::path dir_;
 };
 
 TEST_F(SilentLibrary, RefusesWhatTheMixerRefusesForTheSameReason) {
@@ -84,7 +59,7 @@ TEST_F(SilentLibrary, RefusesWhatTheMixerRefusesForTheSameReason) {
         EXPECT_EQ(silent, real);
         EXPECT_TRUE(real[0].starts_with("[audio] missing sound " + std::string(name) + " ("));
         if (std::string(name) != "NOT_THERE") {
-            EXPECT_NE(real[0].find((dir_ / (std::string(name) + ".ogg")).string() + ": "), std::string::npos);
+            EXPECT_NE(real[0].find(sounds.file(name).string() + ": "), std::string::npos);
         }
     }
 }
