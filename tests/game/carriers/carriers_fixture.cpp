@@ -1,27 +1,15 @@
 #include "carriers_fixture.h"
 
 #include "game/Classes.h"
-#include "game/controller/ScreenSolution.h"
-#include "game/controller/sound/SoundCtrller.h"
-#include "game/core/Ticker.h"
 #include "game/ui/base/SmallPerson.h"
 #include "runtime/display/class_registry.h"
-#include "runtime/display/frame_broadcast.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/fake_sound.h"
 
 namespace carriers_test {
 
 rt::FakeAudioBackend& fakeAudio() {
-    static rt::FakeAudioBackend* fake = [] {
-        auto owned = std::make_unique<rt::FakeAudioBackend>();
-        rt::FakeAudioBackend* raw = owned.get();
-        for (const char* name : {"FX_CLICK", "FX_IN_RUBBISH_BIN", "FX_BABY_HAPPY", "FX_COMPLETE"})
-            raw->addSound(name);
-        rt::setAudio(std::move(owned));
-        hospital::controller::sound::SoundCtrller::getInstance();
-        return raw;
-    }();
+    static rt::FakeAudioBackend* fake =
+        testsupport::installFakeAudio({"FX_CLICK", "FX_IN_RUBBISH_BIN", "FX_BABY_HAPPY", "FX_COMPLETE"});
     return *fake;
 }
 
@@ -30,12 +18,8 @@ CarriersTest::CarriersTest() {
     hospital::registerClasses();
     library.load(HOSPITAL_ASSETS_DIR);
     library.useForClasses();
-    rt::tweens().reset();
-    rt::timers().reset();
-    hospital::controller::ScreenSolution::getInstance().init(1920, 1080);
-    hospital::controller::ScreenSolution::getInstance().update(1920, 1080);
-    hospital::core::Ticker::getInstance().setPaused(false);
-    hospital::core::Ticker::getInstance().init(*stage);
+    testsupport::useFullScreen();
+    testsupport::startTicker(*stage);
 
     floor = std::make_shared<BaseFloor>();
     for (const char* part : {"bg", "containerView", "areaViews"}) {
@@ -56,8 +40,6 @@ CarriersTest::CarriersTest() {
 CarriersTest::~CarriersTest() {
     drag.reset();
     stage->removeChildren();
-    rt::tweens().reset();
-    rt::timers().reset();
 }
 
 rt::NodePtr CarriersTest::place(const std::string& className, double x, double y) {
@@ -97,22 +79,6 @@ void CarriersTest::dropCentredAt(const std::shared_ptr<InteractiveObj>& item, co
     dropAt(item, {wanted.x - (r.x + r.width / 2), wanted.y - (r.y + r.height / 2)});
 }
 
-void CarriersTest::frame(std::uint32_t ms) {
-    clock.advance(ms);
-    rt::timers().advance();
-    rt::audio().pump();
-    rt::tweens().advance();
-    stage->advanceFrame();
-}
-
-void CarriersTest::frames(int n, std::uint32_t ms) {
-    for (int i = 0; i < n; ++i) frame(ms);
-}
-
-bool CarriersTest::played(const std::string& sound) const {
-    for (const auto& e : fakeAudio().events())
-        if (e.name == sound) return true;
-    return false;
-}
+bool CarriersTest::played(const std::string& sound) const { return testsupport::wasStarted(fakeAudio(), sound); }
 
 }  // namespace carriers_test

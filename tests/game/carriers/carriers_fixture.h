@@ -3,8 +3,6 @@
 // artwork, on a plain place (a surface with no floor lines or blocked areas)
 // on a stage on the virtual clock, with sound on a fake and the game screen's
 // part of a drag played by the drag harness.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +11,8 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
-#include "runtime/display/stage.h"
 #include "support/drag_harness.h"
+#include "support/stage_test.h"
 
 namespace carriers_test {
 
@@ -25,10 +22,8 @@ using hospital::vo::TouchedPointItem;
 
 rt::FakeAudioBackend& fakeAudio();
 
-class CarriersTest : public ::testing::Test {
+class CarriersTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     CarriersTest();
     ~CarriersTest() override;
 
@@ -47,16 +42,11 @@ protected:
     // Lets the item go with the centre of its valid rectangle at `local`, a point of `target`.
     void dropCentredAt(const std::shared_ptr<InteractiveObj>& item, const rt::DisplayObject& target, rt::Point local);
 
-    void frame(std::uint32_t ms = FRAME_MS);
-    void frames(int n, std::uint32_t ms = FRAME_MS);
     bool played(const std::string& sound) const;
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     rt::AssetLibrary library;
     std::shared_ptr<BaseFloor> floor;
     std::unique_ptr<testsupport::DragHarness> drag;
-    rt::InputInjector input{*stage};
 };
 
 }  // namespace carriers_test

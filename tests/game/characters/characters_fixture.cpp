@@ -1,40 +1,19 @@
 #include "characters_fixture.h"
 
 #include "game/Classes.h"
-#include "game/controller/ScreenSolution.h"
-#include "game/controller/sound/SoundCtrller.h"
-#include "game/core/Ticker.h"
 #include "runtime/display/class_registry.h"
-#include "runtime/display/frame_broadcast.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/fake_sound.h"
 
 namespace characters_test {
 
 rt::FakeAudioBackend& fakeAudio() {
     static rt::FakeAudioBackend* fake = [] {
-        auto owned = std::make_unique<rt::FakeAudioBackend>();
-        rt::FakeAudioBackend* raw = owned.get();
-        for (const char* name : {"FX_CLICK", "FX_EAT", "FX_TOU_YUN"}) raw->addSound(name);
-        for (int i = 1; i <= 13; ++i) raw->addSound("FX_ANIMAL_" + std::to_string(i));
-        for (int i = 1; i <= 6; ++i) raw->addSound("FX_YA_" + std::to_string(i));
-        rt::setAudio(std::move(owned));
-        hospital::controller::sound::SoundCtrller::getInstance();
-        return raw;
+        std::vector<std::string> names = {"FX_CLICK", "FX_EAT", "FX_TOU_YUN"};
+        for (int i = 1; i <= 13; ++i) names.push_back("FX_ANIMAL_" + std::to_string(i));
+        for (int i = 1; i <= 6; ++i) names.push_back("FX_YA_" + std::to_string(i));
+        return testsupport::installFakeAudio(names);
     }();
     return *fake;
-}
-
-Box::Box(std::int32_t kind, double w, double h) {
-    type = kind;
-    areaRect = rt::Rect{-w / 2, -h, w, h};
-    graphics().beginFill(0x3366cc);
-    graphics().drawRect(-w / 2, -h, w, h);
-}
-
-void Box::doAction(const rt::RecordPtr& action) {
-    InteractiveObj::doAction(action);
-    if (action) seen.push_back(action->string("type"));
 }
 
 CharacterTest::CharacterTest() {
@@ -42,12 +21,8 @@ CharacterTest::CharacterTest() {
     hospital::registerClasses();
     library.load(HOSPITAL_ASSETS_DIR);
     library.useForClasses();
-    rt::tweens().reset();
-    rt::timers().reset();
-    hospital::controller::ScreenSolution::getInstance().init(1920, 1080);
-    hospital::controller::ScreenSolution::getInstance().update(1920, 1080);
-    hospital::core::Ticker::getInstance().setPaused(false);
-    hospital::core::Ticker::getInstance().init(*stage);
+    testsupport::useFullScreen();
+    testsupport::startTicker(*stage);
     stage->addChild(scene);
     for (const char* type : {hospital::events::DragEvent::DRAG_START, hospital::events::DragEvent::DRAG_DROP})
         stage->addEventListener(type, rt::bind(this, &CharacterTest::onDrag));
@@ -59,8 +34,6 @@ CharacterTest::~CharacterTest() {
     for (const char* type : {hospital::events::DragEvent::DRAG_START, hospital::events::DragEvent::DRAG_DROP})
         stage->removeEventListener(type, rt::bind(this, &CharacterTest::onDrag));
     stage->removeChildren();
-    rt::tweens().reset();
-    rt::timers().reset();
 }
 
 void CharacterTest::onDrag(rt::Event& event) {
@@ -104,21 +77,6 @@ void CharacterTest::dropAt(Person& p, const std::shared_ptr<InteractiveObj>& thi
     p.handleDrop(record);
 }
 
-void CharacterTest::frame(std::uint32_t ms) {
-    clock.advance(ms);
-    rt::timers().advance();
-    rt::tweens().advance();
-    rt::broadcast::dispatch(rt::Event::ENTER_FRAME);
-}
-
-void CharacterTest::frames(int n, std::uint32_t ms) {
-    for (int i = 0; i < n; ++i) frame(ms);
-}
-
-bool CharacterTest::played(const std::string& sound) const {
-    for (const auto& e : fakeAudio().events())
-        if (e.kind == rt::FakeAudioBackend::Event::Kind::Start && e.name == sound) return true;
-    return false;
-}
+bool CharacterTest::played(const std::string& sound) const { return testsupport::wasStarted(fakeAudio(), sound); }
 
 }  // namespace characters_test

@@ -2,8 +2,6 @@
 // The thirteen characters as the game builds them from its artwork, on a
 // stage on the virtual clock with sound on a fake. Records every drag start
 // and hand-back raised on the stage.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +10,8 @@
 #include "game/ui/base/SmallPerson.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
-#include "runtime/display/stage.h"
+#include "support/box_item.h"
+#include "support/stage_test.h"
 
 namespace characters_test {
 
@@ -23,24 +21,20 @@ using hospital::ui::base::SmallPerson;
 
 rt::FakeAudioBackend& fakeAudio();
 
-// A plain item of a kind: a box standing on its origin, (-w/2, -h, w, h).
-class Box : public InteractiveObj {
+// A plain item of a kind, 40 x 40 unless told.
+class Box : public testsupport::BoxItem {
 public:
-    explicit Box(std::int32_t kind = 0, double w = 40, double h = 40);
+    explicit Box(std::int32_t kind = 0, double w = 40, double h = 40) : BoxItem(w, h, kind) {}
     int reborns = 0;
-    std::vector<std::string> seen;
     // Gone from the scene, as it would be while it returns to its birthplace.
     void reborn() override {
         ++reborns;
         removeFromParent();
     }
-    void doAction(const rt::RecordPtr& action) override;
 };
 
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     CharacterTest();
     ~CharacterTest() override;
 
@@ -55,14 +49,10 @@ protected:
     // A point of the character in stage coordinates.
     static rt::Point onStage(const Person& p, rt::Point local) { return p.localToGlobal(local); }
 
-    void frame(std::uint32_t ms = FRAME_MS);
-    void frames(int n, std::uint32_t ms = FRAME_MS);
     // Frames until the hand-backs under way have ended.
     void settle(int n = 120) { frames(n); }
     bool played(const std::string& sound) const;
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     std::shared_ptr<rt::Sprite> scene = std::make_shared<rt::Sprite>();
     rt::AssetLibrary library;
 

@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "game/controller/SlideCtrller.h"
-#include "game/core/Ticker.h"
-#include "runtime/base/clock.h"
-#include "runtime/display/stage.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/stage_test.h"
 
 namespace hospital::test {
 namespace {
@@ -23,15 +19,10 @@ struct Client : controller::ISlideClient {
     std::vector<std::pair<rt::Point, rt::Point>> touches;
 };
 
-class SlideTest : public ::testing::Test {
+class SlideTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     SlideTest() {
-        rt::tweens().reset();
-        rt::timers().reset();
-        core::Ticker::getInstance().setPaused(false);
-        core::Ticker::getInstance().init(*stage, 24);
+        testsupport::startTicker(*stage);
         parent->setPosition(100, 50);
         stage->addChild(parent);
         area->graphics().beginFill(0x336699);
@@ -39,25 +30,13 @@ protected:
         parent->addChild(area);
         parent->addChild(list);
     }
-    ~SlideTest() override {
-        scroller.reset();
-        stage->removeChildren();
-        rt::tweens().reset();
-    }
+    ~SlideTest() override { scroller.reset(); }
 
     // A vertical list at `at` between the bounds, over the hit area.
     void make(double at, double minVal, double maxVal) {
         list->setY(at);
         scroller = std::make_unique<SlideCtrller>(list, "y", 0, minVal, maxVal, area);
         scroller->client = &client;
-    }
-    void frames(int n, std::uint32_t ms = FRAME_MS) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(ms);
-            rt::timers().advance();
-            rt::tweens().advance();
-            stage->advanceFrame();
-        }
     }
     // A press at a stage point, then moves by `step` on y, one a frame.
     void drag(double x, double y, const std::vector<double>& steps) {
@@ -75,9 +54,6 @@ protected:
         frames(1);
     }
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::InputInjector input{*stage};
     std::shared_ptr<rt::Sprite> parent = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> area = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> list = std::make_shared<rt::Sprite>();

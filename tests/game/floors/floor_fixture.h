@@ -1,23 +1,18 @@
 #pragma once
 // A 1920 x 1080 stage with the game's classes and asset library, sound on a
 // fake and tweens on the virtual clock, by day.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
-#include "runtime/display/stage.h"
+#include "support/stage_test.h"
 
 namespace hospital::test {
 
-class FloorTest : public ::testing::Test {
+class FloorTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     FloorTest();
     ~FloorTest() override;
 
@@ -27,16 +22,12 @@ protected:
         return std::dynamic_pointer_cast<T>(create(className));
     }
     rt::NodePtr create(const std::string& className);
-    void frames(int n);
     // The names of the sounds started since the last call.
     std::vector<std::string> takeSounds();
     // A node's registration point on the stage.
     static rt::Point onStage(const rt::DisplayObject& node, rt::Point local = {0, 0});
 
     rt::TraceCapture trace;
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::InputInjector input{*stage};
 };
 
 }  // namespace hospital::test

@@ -26,8 +26,8 @@ TEST_F(GameAppTest, TwoFingersDragTwoThingsEachRaisedAndFollowingItsOwnFinger) {
     input.down(700, 650, 1);
     input.down(1200, 650, 2);
     ASSERT_EQ(game->dragedArr().size(), 2u);
-    EXPECT_EQ(first->count("DragStart"), 1);
-    EXPECT_EQ(second->count("DragStart"), 1) << "every drag is told, not only the first";
+    EXPECT_EQ(first->actions("DragStart"), 1);
+    EXPECT_EQ(second->actions("DragStart"), 1) << "every drag is told, not only the first";
     EXPECT_EQ(first->parent(), game->dragLayer.get());
     EXPECT_EQ(game->dragLayer->getChildIndex(second.get()), 1) << "the later one on top";
     EXPECT_NEAR(onStage(*first).y, 700 - 30, 1e-9) << "raised by dragOffsetY at 144 DPI";
@@ -39,8 +39,8 @@ TEST_F(GameAppTest, TwoFingersDragTwoThingsEachRaisedAndFollowingItsOwnFinger) {
     EXPECT_NEAR(onStage(*first).x, 800, 1e-9);
     EXPECT_NEAR(onStage(*first).y, 620, 1e-9);
     EXPECT_NEAR(onStage(*second).x, 1200, 1e-9) << "the other finger's thing stays";
-    EXPECT_EQ(first->count("DragMove"), 1);
-    EXPECT_EQ(second->count("DragMove"), 0);
+    EXPECT_EQ(first->actions("DragMove"), 1);
+    EXPECT_EQ(second->actions("DragMove"), 0);
     input.move(500, 500, 7);
     EXPECT_NEAR(onStage(*first).x, 800, 1e-9) << "a finger that holds nothing moves nothing";
 
@@ -69,15 +69,15 @@ TEST_F(GameAppTest, EndingEveryDragReleasesThemOldestFirstAndLaterFingersFindNot
     EXPECT_EQ(handled.front(), first.get());
     for (auto* t : {first.get(), second.get()}) {
         auto* thing = static_cast<Thing*>(t);
-        EXPECT_EQ(thing->count("DragStop"), 1);
-        EXPECT_EQ(thing->count("Handled"), 1);
+        EXPECT_EQ(thing->actions("DragStop"), 1);
+        EXPECT_EQ(thing->actions("Handled"), 1);
         EXPECT_FALSE(thing->isDragged());
     }
     rt::Point rest = onStage(*first);
     input.move(300, 300, 1);
     input.up(300, 300, 1);
     EXPECT_EQ(onStage(*first).x, rest.x);
-    EXPECT_EQ(first->count("DragStop"), 1);
+    EXPECT_EQ(first->actions("DragStop"), 1);
 }
 
 TEST_F(GameAppTest, ASecondStartForAThingAlreadyDraggedMakesNoSecondRecord) {
@@ -93,9 +93,9 @@ TEST_F(GameAppTest, ASecondStartForAThingAlreadyDraggedMakesNoSecondRecord) {
     EXPECT_EQ(game->dragedArr()[0]->touchedId, 1);
     input.up(700, 650, 1);
     EXPECT_TRUE(game->dragedArr().empty()) << "no record is left holding it";
-    EXPECT_EQ(thing->count("DragStop"), 1);
+    EXPECT_EQ(thing->actions("DragStop"), 1);
     input.up(700, 650, 2);
-    EXPECT_EQ(thing->count("DragStop"), 1);
+    EXPECT_EQ(thing->actions("DragStop"), 1);
 }
 
 TEST_F(GameAppTest, AHandBackIsPlacedAgainButIgnoredWhileAFingerHoldsTheThing) {
@@ -110,12 +110,12 @@ TEST_F(GameAppTest, AHandBackIsPlacedAgainButIgnoredWhileAFingerHoldsTheThing) {
     input.move(at.x + 200, at.y - 40, 1);
     thing->releaseSelf(nullptr);
     EXPECT_EQ(thing->parent(), game->dragLayer.get()) << "the finger keeps it";
-    EXPECT_EQ(thing->count("DragStop"), 1);
+    EXPECT_EQ(thing->actions("DragStop"), 1);
     input.move(at.x + 300, at.y - 40, 1);
     EXPECT_NEAR(onStage(*thing).x, at.x + 300, 1e-9);
     input.up(at.x + 300, at.y - 40, 1);
-    EXPECT_EQ(thing->count("DragStop"), 2);
-    EXPECT_EQ(thing->count("Handled"), 1);
+    EXPECT_EQ(thing->actions("DragStop"), 2);
+    EXPECT_EQ(thing->actions("Handled"), 1);
 }
 
 TEST_F(GameAppTest, ACharacterLetGoOverTheOpenPanelGoesIntoItAndOverTheClosedOneToTheFloor) {
@@ -126,7 +126,7 @@ TEST_F(GameAppTest, ACharacterLetGoOverTheOpenPanelGoesIntoItAndOverTheClosedOne
     input.up(700, 650, 1);
     ASSERT_EQ(panel->taken.size(), 1u);
     EXPECT_EQ(person->parent(), panel.get()) << "not handed to the floor";
-    EXPECT_EQ(person->count("Handled"), 1);
+    EXPECT_EQ(person->actions("Handled"), 1);
     input.down(1000, 650, 1);
     input.up(1000, 650, 1);
     EXPECT_EQ(panel->taken.size(), 1u) << "only characters go into the panel";

@@ -253,7 +253,7 @@ TEST_F(GameAppTest, AFloorButtonEndsTheDragsAndTheLiftCarriesTheViewUpWhileTheFl
     ASSERT_EQ(game->dragedArr().size(), 1u);
     raise(floor1(), "EVINDICATOR", rt::Record::make({{"floor", 3}}));
     EXPECT_TRUE(game->dragedArr().empty()) << "every drag ends before the ride";
-    EXPECT_EQ(thing->count("Handled"), 1);
+    EXPECT_EQ(thing->actions("Handled"), 1);
     EXPECT_FALSE(game->view->mouseChildren());
     frames(24 * 3);
     EXPECT_EQ(game->curFloor(), 2);

@@ -3,8 +3,6 @@
 // with the game's classes and artwork, sound on a fake, the frame clock,
 // tweens and timers on the virtual clock, and a game screen of its own on the
 // stage. Things to drag are plain boxes put on floor 1 at a screen point.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +12,10 @@
 #include "game/ui/base/BaseFloor.h"
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/device.h"
 #include "runtime/base/trace.h"
-#include "runtime/display/stage.h"
+#include "support/box_item.h"
+#include "support/stage_test.h"
 
 namespace gameapp_test {
 
@@ -25,25 +23,10 @@ using hospital::GameApp;
 using hospital::ui::base::BaseFloor;
 using hospital::ui::base::InteractiveObj;
 
-// An item whose footprint is a box standing on its origin; it remembers the actions it was told.
-class Thing : public InteractiveObj {
+// A pink box to drag, 80 x 80 unless told.
+class Thing : public testsupport::BoxItem {
 public:
-    explicit Thing(double w = 80, double h = 80, std::int32_t kind = 0) {
-        type = kind;
-        areaRect = rt::Rect{-w / 2, -h, w, h};
-        graphics().beginFill(0xcc3366);
-        graphics().drawRect(-w / 2, -h, w, h);
-    }
-    void doAction(const rt::RecordPtr& action) override {
-        InteractiveObj::doAction(action);
-        if (action) seen.push_back(action->string("type"));
-    }
-    int count(const std::string& kind) const {
-        int n = 0;
-        for (const auto& a : seen) n += a == kind;
-        return n;
-    }
-    std::vector<std::string> seen;
+    explicit Thing(double w = 80, double h = 80, std::int32_t kind = 0) : BoxItem(w, h, kind, 0xcc3366) {}
 };
 
 // The character panel as the game screen sees it: open or closed, idle or not.
@@ -67,15 +50,11 @@ public:
 
 rt::FakeAudioBackend& fakeAudio();
 
-class GameAppTest : public ::testing::Test {
+class GameAppTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     GameAppTest();
     ~GameAppTest() override;
 
-    // Runs frames of `ms` each: timers, sound, tweens, then the stage's frame (the frame clock).
-    void frames(int n, std::uint32_t ms = FRAME_MS);
     // A box on floor 1 standing at a stage point, made after the input mapping (touch names).
     std::shared_ptr<Thing> thingAt(double sx, double sy, std::int32_t kind = 0);
     BaseFloor& floor1() const { return *game->floorVo(0).view(); }
@@ -83,10 +62,7 @@ protected:
     static rt::Point onStage(const rt::DisplayObject& node) { return node.localToGlobal({0, 0}); }
 
     rt::TraceCapture trace;
-    rt::clock::VirtualClock clock{1000};
     rt::DeviceInfo savedDevice = rt::device();
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::InputInjector input{*stage};
     std::shared_ptr<Panel> panel;
     std::shared_ptr<GameApp> game;
 };

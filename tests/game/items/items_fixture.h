@@ -1,24 +1,18 @@
 #pragma once
 // Items built from the game's artwork with the game's classes, on a stage of
 // their own, driven frame by frame on the virtual clock, with sound on a fake.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
-#include "runtime/display/stage.h"
+#include "support/stage_test.h"
 
 namespace hospital::test {
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     ItemsTest();
-    ~ItemsTest() override;
 
     // A new item of the registered class, placed on the stage's floor clip.
     template <class T = ui::base::InteractiveObj>
@@ -27,7 +21,6 @@ protected:
     }
     rt::NodePtr place(const std::string& className, rt::Point at);
 
-    void frames(int n);
     // Sends the item a drag-phase action.
     static void tell(ui::base::InteractiveObj& item, const std::string& type);
     // Whether `sound` is playing on the fake now.
@@ -35,8 +28,6 @@ protected:
 
     static rt::FakeAudioBackend& fakeAudio();
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     std::shared_ptr<rt::Sprite> floor = std::make_shared<rt::Sprite>();
 };
 

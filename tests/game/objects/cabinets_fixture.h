@@ -1,8 +1,7 @@
 #pragma once
 // The closed furniture on the fixture place, built from the game's own
 // artwork (their doors, holders, hangers and props as drawn), with the drag
-// of the game screen played by the harness and the timelines advanced each
-// frame.
+// of the game screen played by the harness.
 #include <memory>
 #include <string>
 
@@ -11,8 +10,6 @@
 #include "runtime/base/device.h"
 #include "runtime/base/trace.h"
 #include "runtime/display/pointer.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
 #include "support/drag_harness.h"
 
 namespace objects_test {
@@ -35,16 +32,6 @@ protected:
         piece->setPosition(at.x, at.y);
         floor->childContainer->addChild(piece);
         return piece;
-    }
-
-    // Frames of the stage: timers, tweens, "enterFrame" and the timelines.
-    void play(int n = 1, std::uint32_t ms = FRAME_MS) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(ms);
-            rt::timers().advance();
-            rt::tweens().advance();
-            stage->advanceFrame();
-        }
     }
 
     // The stage point of a point in a node's coordinates.

@@ -126,7 +126,7 @@ protected:
         cubicle = place<BathRoom>(BathRoom::CLASS_NAME, 900, 500);
         door = cubicle->getChildByNameAs<rt::MovieClip>("door");
         lid = cubicle->getChildByNameAs<rt::MovieClip>("maTong");
-        play(1);
+        frames(1);
     }
     void pressDoor() {
         rt::Rect r = door->getBounds(stage.get());
@@ -136,7 +136,7 @@ protected:
     }
     void openDoor() {
         pressDoor();
-        play(12);
+        frames(12);
         ASSERT_EQ(door->currentFrame(), BathRoom::OPEN_FRAME);
     }
     // A character let go with its origin at (x, y) of the cubicle.
@@ -152,18 +152,18 @@ TEST_F(BathRoomTest, TheDoorOpensAndShutsOnlyFromRestAndEveryOpeningIsCounted) {
     EXPECT_EQ(door->currentFrame(), 1);
     rt::TraceCapture trace;
     pressDoor();
-    play(4);
+    frames(4);
     int moving = door->currentFrame();
     EXPECT_GT(moving, 1);
     pressDoor();  // ignored while it moves
-    play(1);
+    frames(1);
     EXPECT_EQ(door->currentFrame(), moving + 1);
-    play(10);
+    frames(10);
     EXPECT_EQ(door->currentFrame(), BathRoom::OPEN_FRAME) << "it rests open";
-    play(5);
+    frames(5);
     EXPECT_EQ(door->currentFrame(), BathRoom::OPEN_FRAME);
     pressDoor();
-    play(door->totalFrames());
+    frames(door->totalFrames());
     EXPECT_EQ(door->currentFrame(), 1) << "shut again, wrapping round";
     openDoor();
     int opened = 0;
@@ -187,10 +187,10 @@ TEST_F(BathRoomTest, ItTakesItemsOnlyWhileTheDoorRestsOpenButItsBinSwallowsAlway
     EXPECT_TRUE(inside(*rubbish, *bin)) << "the nested bin swallows it with the door shut";
 
     pressDoor();
-    play(4);
+    frames(4);
     auto moving = dropAt(*cubicle, -100, 100);
     EXPECT_FALSE(inside(*moving, *cubicle)) << "nothing while the door moves";
-    play(10);
+    frames(10);
     auto item = dropAt(*cubicle, -100, 100);
     ASSERT_EQ(item->parent(), cubicle->itemLayer().get());
     settle(*item);

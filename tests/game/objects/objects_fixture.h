@@ -1,8 +1,6 @@
 #pragma once
 // A stage on the virtual clock with sound on a fake, the fixture place of
 // fixture/art (a 2000 x 1080 floor with markers) and small items and targets.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +12,9 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
-#include "runtime/display/stage.h"
+#include "support/box_item.h"
+#include "support/stage_test.h"
 
 namespace objects_test {
 
@@ -29,26 +27,7 @@ using hospital::vo::TouchedPointItem;
 
 rt::FakeAudioBackend& fakeAudio();
 
-// An item whose footprint is a box standing on its origin: (-w/2, -h, w, h).
-class Box : public InteractiveObj {
-public:
-    Box(double w = 50, double h = 50, std::int32_t kind = 0) {
-        type = kind;
-        areaRect = rt::Rect{-w / 2, -h, w, h};
-        graphics().beginFill(0x3366cc);
-        graphics().drawRect(-w / 2, -h, w, h);
-    }
-    int actions(const std::string& kind) const {
-        int n = 0;
-        for (const std::string& a : seen) n += a == kind;
-        return n;
-    }
-    void doAction(const rt::RecordPtr& action) override {
-        InteractiveObj::doAction(action);
-        if (action) seen.push_back(action->string("type"));
-    }
-    std::vector<std::string> seen;
-};
+using Box = testsupport::BoxItem;
 
 // Whether the dragged item's valid rectangle meets a box in the target's coordinates.
 inline bool meets(const TouchedPointItem& item, const rt::DisplayObject& target, const rt::Rect& box) {
@@ -93,24 +72,17 @@ private:
     rt::Rect box_;
 };
 
-class ObjectsTest : public ::testing::Test {
+class ObjectsTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     ObjectsTest();
     ~ObjectsTest() override;
 
-    // One displayed frame `ms` after the previous one.
-    void frame(std::uint32_t ms = FRAME_MS);
-    void frames(int n, std::uint32_t ms = FRAME_MS);
     // Frames until the item has no motion left (at most `limit`).
     void settle(InteractiveObj& item, int limit = 400);
 
     // The fixture place, made from its artwork; on the stage when asked.
     std::shared_ptr<BaseFloor> makeFloor(bool onStage = true);
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     rt::AssetLibrary library;
 };
 

@@ -107,7 +107,7 @@ TEST_F(WardrobesTest, AGarmentHangsOnTheNearerHangerAndTheOneThereFallsOutElsewh
     EXPECT_EQ(fallen[0]->clothId(), 3);
     EXPECT_NEAR(fallen[0]->x(), top->x(), 1e-9);
     EXPECT_NEAR(fallen[0]->y(), top->y(), 1e-9);
-    play(3);
+    frames(3);
     EXPECT_EQ(harness->dragDrops, 1) << "handed back with the wardrobe as its last handler";
     EXPECT_FALSE(inside(*fallen[0], *wardrobe));
     EXPECT_FALSE(fallen[0]->isExpanded()) << "it lies folded";
@@ -122,7 +122,7 @@ TEST_F(WardrobesTest, AGarmentHangsOnTheNearerHangerAndTheOneThereFallsOutElsewh
     rt::InputInjector(*stage).move(below.x, below.y);
     rt::InputInjector(*stage).up(below.x, below.y);
     EXPECT_EQ(Wardrobe::garmentOn(*bottom), 2);
-    play(3);
+    frames(3);
     EXPECT_EQ(harness->dragDrops, 1) << "no garment fell out of the empty hanger";
 
     auto notCloth = dropAt(*wardrobe, 0, top->y());
@@ -173,7 +173,7 @@ TEST_F(WardrobesTest, AGownWardrobeShowsItsHangerAndShelvesOnlyWhileOpen) {
     EXPECT_EQ(Wardrobe::garmentOn(*hanger), 9);
     auto fallen = garmentsIn(*container);
     ASSERT_EQ(fallen.size(), 2u) << "the one on the shelf and the one that fell";
-    play(3);
+    frames(3);
     EXPECT_EQ(garmentsIn(*container).size(), 1u) << "the fallen one left the wardrobe";
 
     tapOn(*wardrobe->door());

@@ -9,23 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "game/Classes.h"
 #include "game/IPersonPanel.h"
 #include "game/MouseTouch.h"
-#include "game/controller/ScreenSolution.h"
-#include "game/core/Ticker.h"
 #include "game/events/DragEvent.h"
 #include "game/events/ExEvent.h"
 #include "game/ui/PersonPanel.h"
 #include "game/ui/base/Person.h"
-#include "runtime/assets/asset_library.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/device.h"
 #include "runtime/display/class_registry.h"
 #include "runtime/display/pointer.h"
-#include "runtime/display/stage.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/stage_test.h"
 
 namespace {
 
@@ -33,25 +26,19 @@ using hospital::ui::PersonPanel;
 using hospital::ui::base::InteractiveObj;
 using hospital::ui::base::Person;
 
-constexpr std::uint32_t FRAME_MS = 1000 / 24;
 constexpr double PANEL_X = 1175;
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public testsupport::StageTest {
 protected:
     PanelTest() {
         hospital::registerClasses();
         library.load(HOSPITAL_ASSETS_DIR);
         library.useForClasses();
-        rt::tweens().reset();
-        rt::timers().reset();
         rt::device().touchSupported = true;
         rt::device().os = "Android 13";
         hospital::MouseTouch::init(*stage);
-        auto& screen = hospital::controller::ScreenSolution::getInstance();
-        screen.init(1920, 1080);
-        screen.update(1920, 1080);
-        hospital::core::Ticker::getInstance().setPaused(false);
-        hospital::core::Ticker::getInstance().init(*stage);
+        testsupport::useFullScreen();
+        testsupport::startTicker(*stage);
         panel = std::dynamic_pointer_cast<PersonPanel>(rt::ClassRegistry::instance().create(PersonPanel::CLASS_NAME));
         panel->setX(PANEL_X);
         stage->addChild(floor);
@@ -64,20 +51,10 @@ protected:
     }
     ~PanelTest() override {
         stage->removeChildren();
-        rt::tweens().reset();
-        rt::timers().reset();
         rt::device() = savedDevice;
         hospital::MouseTouch::init(*stage);
     }
 
-    void frames(int n, std::uint32_t ms = FRAME_MS) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(ms);
-            rt::timers().advance();
-            rt::tweens().advance();
-            stage->advanceFrame();
-        }
-    }
     void settle() { frames(120); }
 
     // The stand-in game screen: a pulled character follows its finger in the drag layer.
@@ -153,11 +130,8 @@ protected:
         EXPECT_EQ(panel->personList()->numChildren(), static_cast<int>(panel->persons().size()));
     }
 
-    rt::clock::VirtualClock clock{1000};
     rt::DeviceInfo savedDevice = rt::device();
     rt::AssetLibrary library;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::InputInjector input{*stage};
     std::shared_ptr<rt::Sprite> floor = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> dragLayer = std::make_shared<rt::Sprite>();
     std::shared_ptr<PersonPanel> panel;

@@ -2,21 +2,17 @@
 // Props and pop-ups built from the game's artwork with the game's classes, on a
 // 1920 x 1080 stage of their own, driven frame by frame on the virtual clock,
 // with sound on a fake that knows the props' sounds and the clocks' words.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
-#include "runtime/display/stage.h"
+#include "support/stage_test.h"
 
 namespace hospital::test {
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
     static constexpr std::uint32_t WORD_MS = 400;  // the length of every word and effect on the fake
 
     PlayTest();
@@ -29,7 +25,6 @@ protected:
     }
     rt::NodePtr place(const std::string& className, rt::Point at);
 
-    void frames(int n);
     // The names of the sounds started since the last call, in order.
     std::vector<std::string> takeSounds();
     // Whether the latest playing of `sound` is sounding now.
@@ -42,10 +37,7 @@ protected:
 
     static rt::FakeAudioBackend& fakeAudio();
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     std::shared_ptr<rt::Sprite> scene = std::make_shared<rt::Sprite>();
-    rt::InputInjector input{*stage};
 };
 
 }  // namespace hospital::test

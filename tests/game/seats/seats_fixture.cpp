@@ -1,33 +1,21 @@
 #include "seats_fixture.h"
 
-#include "game/Classes.h"
 #include "game/MouseTouch.h"
-#include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
-#include "game/core/Ticker.h"
 #include "game/ui/PersonPanel.h"
 #include "game/vo/DayNightListener.h"
-#include "runtime/assets/asset_library.h"
 #include "runtime/base/device.h"
 #include "runtime/display/class_registry.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/fake_sound.h"
 
 namespace seats_test {
 namespace {
 
 rt::FakeAudioBackend& fakeAudio() {
-    static rt::FakeAudioBackend* fake = [] {
-        auto owned = std::make_unique<rt::FakeAudioBackend>();
-        rt::FakeAudioBackend* raw = owned.get();
-        for (const char* name :
-             {"FX_CLICK", "FX_TAN_MA", "FX_TI_ZHONG", "FX_CHAIR_UP_DOWN", "FX_LIAN", "FX_SHOWER", "FX_LAMP",
-              "FX_XIN_DIAN_TU"})
-            raw->addSound(name, 400);
-        rt::setAudio(std::move(owned));
-        hospital::controller::sound::SoundCtrller::getInstance();
-        return raw;
-    }();
+    static rt::FakeAudioBackend* fake =
+        testsupport::installFakeAudio({"FX_CLICK", "FX_TAN_MA", "FX_TI_ZHONG", "FX_CHAIR_UP_DOWN", "FX_LIAN",
+                                       "FX_SHOWER", "FX_LAMP", "FX_XIN_DIAN_TU"},
+                                      400);
     return *fake;
 }
 
@@ -35,14 +23,9 @@ rt::FakeAudioBackend& fakeAudio() {
 
 SeatsTest::SeatsTest() : savedDevice(rt::device()) {
     fakeAudio().clearEvents();
-    hospital::registerClasses();
-    rt::assets().useForClasses();
-    rt::tweens().reset();
-    rt::timers().reset();
-    hospital::core::Ticker::getInstance().setPaused(false);
-    hospital::core::Ticker::getInstance().init(*stage);
-    hospital::controller::ScreenSolution::getInstance().init(1920, 1080);
-    hospital::controller::ScreenSolution::getInstance().update(1920, 1080);
+    testsupport::useGameClasses();
+    testsupport::startTicker(*stage);
+    testsupport::useFullScreen();
     hospital::vo::DayNightListener::getInstance().reset();
 }
 
@@ -50,8 +33,6 @@ SeatsTest::~SeatsTest() {
     harness.reset();
     stage->removeChildren();
     hospital::controller::sound::SoundCtrller::getInstance().stopAllFxs();
-    rt::tweens().reset();
-    rt::timers().reset();
     rt::device() = savedDevice;
     hospital::MouseTouch::init(*stage);
 }
@@ -109,33 +90,9 @@ void SeatsTest::settle(InteractiveObj& thing, int limit) {
     frames(2);
 }
 
-void SeatsTest::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        clock.advance(FRAME_MS);
-        rt::timers().advance();
-        rt::audio().pump();
-        rt::tweens().advance();
-        stage->advanceFrame();
-    }
-}
+std::vector<std::string> SeatsTest::takeSounds() { return testsupport::takeStarted(fakeAudio()); }
 
-std::vector<std::string> SeatsTest::takeSounds() {
-    std::vector<std::string> names;
-    for (const auto& e : fakeAudio().events())
-        if (e.kind == rt::FakeAudioBackend::Event::Kind::Start) names.push_back(e.name);
-    fakeAudio().clearEvents();
-    return names;
-}
-
-bool SeatsTest::sounding(const std::string& sound) const {
-    rt::PlayingId latest = 0;
-    for (const auto& e : fakeAudio().events())
-        if (e.kind == rt::FakeAudioBackend::Event::Kind::Start && e.name == sound) latest = e.id;
-    if (!latest) return false;
-    for (rt::PlayingId id : fakeAudio().sounding())
-        if (id == latest) return true;
-    return false;
-}
+bool SeatsTest::sounding(const std::string& sound) const { return testsupport::isSounding(fakeAudio(), sound); }
 
 int SeatsTest::soundingCount(const std::string& sound) const {
     int n = 0;

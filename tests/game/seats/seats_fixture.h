@@ -2,8 +2,6 @@
 // The pieces that seat characters, built from the game's artwork with the
 // game's classes, in a room of their own on a 1920 x 1080 stage, the drag
 // played as the game screen plays it, sound on a fake that knows their sounds.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +10,10 @@
 #include "game/ui/base/InteractiveObj.h"
 #include "game/ui/base/Person.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/device.h"
-#include "runtime/display/stage.h"
+#include "support/box_item.h"
 #include "support/drag_harness.h"
+#include "support/stage_test.h"
 
 namespace seats_test {
 
@@ -23,21 +21,14 @@ using hospital::ui::base::BaseFloor;
 using hospital::ui::base::InteractiveObj;
 using hospital::ui::base::Person;
 
-// An item whose footprint stands on its origin: (-w/2, -h, w, h).
-class Thing : public InteractiveObj {
+// A plain item of a kind, 40 x 40 unless told.
+class Thing : public testsupport::BoxItem {
 public:
-    explicit Thing(std::int32_t kind = 0, double w = 40, double h = 40) {
-        type = kind;
-        areaRect = rt::Rect{-w / 2, -h, w, h};
-        graphics().beginFill(0x3366cc);
-        graphics().drawRect(-w / 2, -h, w, h);
-    }
+    explicit Thing(std::int32_t kind = 0, double w = 40, double h = 40) : BoxItem(w, h, kind) {}
 };
 
-class SeatsTest : public ::testing::Test {
+class SeatsTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     SeatsTest();
     ~SeatsTest() override;
 
@@ -55,7 +46,6 @@ protected:
     void dropAt(const rt::NodePtr& thing, const rt::DisplayObject& space, rt::Point at);
     // Frames until the thing has no motion and no completion left.
     void settle(InteractiveObj& thing, int limit = 300);
-    void frames(int n);
     // The names of the sounds started since the last call.
     std::vector<std::string> takeSounds();
     bool sounding(const std::string& sound) const;
@@ -67,11 +57,8 @@ protected:
     static bool inside(const rt::DisplayObject& node, const rt::DisplayObject& holder);
     void useTouch();
 
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     std::shared_ptr<BaseFloor> room;
     std::unique_ptr<testsupport::DragHarness> harness;
-    rt::InputInjector input{*stage};
     rt::DeviceInfo savedDevice;
 };
 

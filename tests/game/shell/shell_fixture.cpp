@@ -3,21 +3,13 @@
 #include "game/controller/ScreenSolution.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "runtime/assets/asset_library.h"
-#include "runtime/tween/engine.h"
-#include "runtime/tween/timer.h"
+#include "support/fake_sound.h"
 
 namespace hospital::test {
 
 rt::FakeAudioBackend& fakeAudio() {
-    static rt::FakeAudioBackend* fake = [] {
-        auto owned = std::make_unique<rt::FakeAudioBackend>();
-        rt::FakeAudioBackend* raw = owned.get();
-        for (const char* name : {"BG_START", "FX_AMBULANCE", "FX_PLAY_BTN", "FX_ADD_WECHAT", "BG_GAME"})
-            raw->addSound(name);
-        rt::setAudio(std::move(owned));
-        controller::sound::SoundCtrller::getInstance();
-        return raw;
-    }();
+    static rt::FakeAudioBackend* fake =
+        testsupport::installFakeAudio({"BG_START", "FX_AMBULANCE", "FX_PLAY_BTN", "FX_ADD_WECHAT", "BG_GAME"});
     return *fake;
 }
 
@@ -26,31 +18,16 @@ ShellTest::ShellTest() {
     fakeAudio().setMasterVolume(1);
     controller::sound::SoundCtrller::getInstance().autoMute(false);
     rt::assets().useForClasses();
-    rt::tweens().reset();
-    rt::timers().reset();
     core::Ticker::getInstance().setPaused(false);
-    stage = std::make_shared<rt::Stage>(1920, 1080);
 }
 
 ShellTest::~ShellTest() {
     stage->removeChildren();  // the screens leave the stage and stop listening
-    rt::tweens().reset();
-    rt::timers().reset();
 }
 
 void ShellTest::startApp() {
     app = MainApplication::create();
     stage->addChild(app);
-}
-
-void ShellTest::frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        clock.advance(FRAME_MS);
-        rt::timers().advance();
-        rt::audio().pump();
-        rt::tweens().advance();
-        stage->advanceFrame();
-    }
 }
 
 void ShellTest::toStartScreen() { frames(135); }
@@ -60,10 +37,7 @@ void ShellTest::toPlayable() {
     frames(48);
 }
 
-void ShellTest::click(rt::Point at) {
-    rt::InputInjector input(*stage);
-    input.tap(at.x, at.y);
-}
+void ShellTest::click(rt::Point at) { input.tap(at.x, at.y); }
 
 rt::Point ShellTest::playButton() const {
     auto screen = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(screenAt(0));

@@ -1,33 +1,27 @@
 #pragma once
 // The application's root on a stage of its own, driven frame by frame on the
 // virtual clock the way the frame loop drives it, with sound on a fake.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
 #include "game/MainApplication.h"
 #include "game/core/Ticker.h"
 #include "runtime/audio/fake_audio_backend.h"
-#include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
-#include "runtime/display/stage.h"
+#include "support/stage_test.h"
 
 namespace hospital::test {
 
 // The one fake the sound controller plays on, made before its first use.
 rt::FakeAudioBackend& fakeAudio();
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public testsupport::StageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     ShellTest();
     ~ShellTest() override;
 
     // Puts a new root on the stage; start-up runs at once.
     void startApp();
-    void frames(int n);
     // Frames until the loading animation has ended and the start screen runs.
     void toStartScreen();
     // Frames until the start screen's intro has ended.
@@ -42,8 +36,6 @@ protected:
     bool stopped(const std::string& sound) const;
 
     rt::TraceCapture trace;
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<MainApplication> app;
 };
 
