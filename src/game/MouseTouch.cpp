@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "game/vo/Constant.h"
@@ -81,6 +82,19 @@ rt::Point MouseTouch::stagePoint(const rt::Event& event) {
     if (auto touch = dynamic_cast<const TouchEvent*>(&event)) return {touch->stageX(), touch->stageY()};
     if (auto mouse = dynamic_cast<const MouseEvent*>(&event)) return {mouse->stageX(), mouse->stageY()};
     return {};
+}
+
+void MouseTouch::notePress(const rt::Event& press, int& touchedId, std::optional<rt::Point>& touchPt) {
+    touchedId = pointerId(press);
+    touchPt = stagePoint(press);
+}
+
+bool MouseTouch::endsTap(const rt::Event& release, int touchedId, std::optional<rt::Point>& touchPt, double slop) {
+    if (!touchPt || pointerId(release) != touchedId) return false;
+    rt::Point at = stagePoint(release);
+    bool tap = std::hypot(at.x - touchPt->x, at.y - touchPt->y) < slop;
+    touchPt.reset();
+    return tap;
 }
 
 }  // namespace hospital

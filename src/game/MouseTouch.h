@@ -7,6 +7,7 @@
 // what was registered, whatever init did in between.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/display/event.h"
@@ -36,6 +37,12 @@ public:
     // Constant::DEFAULT_TOUCHED_ID for the mouse.
     static int pointerId(const rt::Event& event);
     static rt::Point stagePoint(const rt::Event& event);
+
+    // A tap is a press and a release by the same pointer less than `slop`
+    // stage px apart. notePress keeps the press's pointer and point; endsTap
+    // answers a release of that pointer, which spends the press either way.
+    static void notePress(const rt::Event& press, int& touchedId, std::optional<rt::Point>& touchPt);
+    static bool endsTap(const rt::Event& release, int touchedId, std::optional<rt::Point>& touchPt, double slop);
 
 private:
     struct Registration {

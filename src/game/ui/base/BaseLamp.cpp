@@ -1,7 +1,5 @@
 #include "game/ui/base/BaseLamp.h"
 
-#include <cmath>
-
 #include "game/Linkage.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
@@ -19,17 +17,10 @@ void BaseLamp::onConstructed() {
     MouseTouch::addEventListener(*this, rt::MouseEvent::MOUSE_UP, rt::bind(this, &BaseLamp::onStop));
 }
 
-void BaseLamp::onDown(rt::Event& event) {
-    touchedId = MouseTouch::pointerId(event);
-    touchPt = MouseTouch::stagePoint(event);
-}
+void BaseLamp::onDown(rt::Event& event) { MouseTouch::notePress(event, touchedId, touchPt); }
 
 void BaseLamp::onStop(rt::Event& event) {
-    if (!touchPt || MouseTouch::pointerId(event) != touchedId) return;
-    rt::Point at = MouseTouch::stagePoint(event);
-    bool tap = std::hypot(at.x - touchPt->x, at.y - touchPt->y) < TAP_SLOP;
-    touchPt.reset();
-    if (tap) handleClick();
+    if (MouseTouch::endsTap(event, touchedId, touchPt, TAP_SLOP)) handleClick();
 }
 
 void BaseLamp::handleClick() {

@@ -1,7 +1,5 @@
 #include "game/ui/base/Click2Play.h"
 
-#include <cmath>
-
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
 #include "runtime/display/pointer.h"
@@ -14,17 +12,10 @@ void Click2Play::onConstructed() {
     MouseTouch::addEventListener(*this, rt::MouseEvent::MOUSE_UP, rt::bind(this, &Click2Play::onStop));
 }
 
-void Click2Play::onDown(rt::Event& event) {
-    touchedId = MouseTouch::pointerId(event);
-    touchPt = MouseTouch::stagePoint(event);
-}
+void Click2Play::onDown(rt::Event& event) { MouseTouch::notePress(event, touchedId, touchPt); }
 
 void Click2Play::onStop(rt::Event& event) {
-    if (!touchPt || MouseTouch::pointerId(event) != touchedId) return;
-    rt::Point at = MouseTouch::stagePoint(event);
-    bool tap = std::hypot(at.x - touchPt->x, at.y - touchPt->y) < TAP_SLOP;
-    touchPt.reset();
-    if (!tap) return;
+    if (!MouseTouch::endsTap(event, touchedId, touchPt, TAP_SLOP)) return;
     controller::sound::SoundCtrller::getInstance().showFx(FX_CLICK);
     handleClick();
 }

@@ -1,7 +1,5 @@
 #include "game/ui/f2/TanHuangMa.h"
 
-#include <cmath>
-
 #include "game/Log.h"
 #include "game/MouseTouch.h"
 #include "game/controller/sound/SoundCtrller.h"
@@ -52,17 +50,10 @@ void TanHuangMa::handleDrop(const vo::TouchedPointItem& item) {
     rock();
 }
 
-void TanHuangMa::onDown(rt::Event& event) {
-    touchedId = MouseTouch::pointerId(event);
-    touchPt = MouseTouch::stagePoint(event);
-}
+void TanHuangMa::onDown(rt::Event& event) { MouseTouch::notePress(event, touchedId, touchPt); }
 
 void TanHuangMa::onUp(rt::Event& event) {
-    if (!touchPt || MouseTouch::pointerId(event) != touchedId) return;
-    rt::Point p = MouseTouch::stagePoint(event);
-    bool near = std::hypot(p.x - touchPt->x, p.y - touchPt->y) < TAP_DISTANCE;
-    touchPt.reset();
-    if (!near) return;
+    if (!MouseTouch::endsTap(event, touchedId, touchPt, TAP_DISTANCE)) return;
     controller::sound::SoundCtrller::getInstance().showFx("FX_TAN_MA");
     rock();
 }
