@@ -37,6 +37,13 @@ inline void useGameClasses() {
     rt::assets().useForClasses();
 }
 
+// The game's classes made from its artwork, loaded into a library of the test's own.
+inline void useGameClasses(rt::AssetLibrary& library) {
+    hospital::registerClasses();
+    library.load(HOSPITAL_ASSETS_DIR);
+    library.useForClasses();
+}
+
 // The screen the game lays itself out for: 1920 x 1080.
 inline void useFullScreen() {
     hospital::controller::ScreenSolution::getInstance().init(1920, 1080);

@@ -1,6 +1,5 @@
 #include "carriers_fixture.h"
 
-#include "game/Classes.h"
 #include "game/ui/base/SmallPerson.h"
 #include "runtime/display/class_registry.h"
 #include "support/fake_sound.h"
@@ -15,9 +14,7 @@ rt::FakeAudioBackend& fakeAudio() {
 
 CarriersTest::CarriersTest() {
     fakeAudio().clearEvents();
-    hospital::registerClasses();
-    library.load(HOSPITAL_ASSETS_DIR);
-    library.useForClasses();
+    testsupport::useGameClasses(library);
     testsupport::useFullScreen();
     testsupport::startTicker(*stage);
 

@@ -1,6 +1,5 @@
 #include "characters_fixture.h"
 
-#include "game/Classes.h"
 #include "runtime/display/class_registry.h"
 #include "support/fake_sound.h"
 
@@ -18,9 +17,7 @@ rt::FakeAudioBackend& fakeAudio() {
 
 CharacterTest::CharacterTest() {
     fakeAudio().clearEvents();
-    hospital::registerClasses();
-    library.load(HOSPITAL_ASSETS_DIR);
-    library.useForClasses();
+    testsupport::useGameClasses(library);
     testsupport::useFullScreen();
     testsupport::startTicker(*stage);
     stage->addChild(scene);

@@ -31,9 +31,7 @@ constexpr double PANEL_X = 1175;
 class PanelTest : public testsupport::StageTest {
 protected:
     PanelTest() {
-        hospital::registerClasses();
-        library.load(HOSPITAL_ASSETS_DIR);
-        library.useForClasses();
+        testsupport::useGameClasses(library);
         rt::device().touchSupported = true;
         rt::device().os = "Android 13";
         hospital::MouseTouch::init(*stage);
