@@ -49,7 +49,10 @@ void XRayMachine::onWalkedIn() {
 }
 
 void XRayMachine::onComplete(rt::Event&) {
-    if (holder_->numChildren() > 0) log(this, "scanned", holder_->getChildAt(holder_->numChildren() - 1)->name());
+    // The newcomer is on top; a place's record may have left only a placeholder.
+    if (holder_->numChildren() > 0)
+        if (rt::NodePtr patient = holder_->getChildAt(holder_->numChildren() - 1); isPerson(patient.get()))
+            log(this, "scanned", patient->name());
     show(operator_, 1);
     holder_->setMouseChildren(true);
     running_ = false;
