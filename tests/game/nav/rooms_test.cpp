@@ -14,6 +14,7 @@
 #include "game/ui/stores/Store.h"
 #include "game/ui/stores/StoreInfo.h"
 #include "game/vo/DayNightListener.h"
+#include "runtime/display/pointer.h"
 #include "runtime/render/png.h"
 #include "runtime/render/renderer.h"
 
@@ -121,6 +122,30 @@ TEST_F(RoomTest, EveryRoomHasItsWidthPartsLampsAndNightPatches) {
         EXPECT_FALSE(info.view->getChildByName("lamp" + std::to_string(c.lamps + 1)));
         EXPECT_FALSE(info.view->disableAreas.empty() && info.view->disableTrapezoids.empty());
         world->removeChildren();
+    }
+}
+
+// A hidden coin is found by a press on it: nothing of the room may lie over it.
+TEST_F(RoomTest, EveryRoomsCoinTakesAPressAtItsCentre) {
+    for (const RoomCase& c : roomCases()) {
+        for (const std::string& part : c.parts) {
+            if (part.rfind("coin_", 0) != 0) continue;
+            SCOPED_TRACE(part);
+            StoreInfo& info = enter(c.key);
+            auto coin = info.view->getChildByName(part);
+            ASSERT_TRUE(coin);
+            const rt::Rect r = coin->getBounds(stage.get());
+            info.view->setX(info.view->x() + W / 2.0 - (r.x + r.width / 2));  // the coin in the middle of the screen
+            info.dark->setX(info.view->x());
+            info.view->update();
+            const rt::Rect shown = coin->getBounds(stage.get());
+            rt::DisplayObject* hit =
+                rt::PointerRouter::targetAt(*stage, {shown.x + shown.width / 2, shown.y + shown.height / 2});
+            bool onCoin = false;
+            for (rt::DisplayObject* n = hit; n; n = n->parent()) onCoin = onCoin || n == coin.get();
+            EXPECT_TRUE(onCoin) << "the press goes to " << (hit ? hit->name() : std::string("nothing"));
+            world->removeChildren();
+        }
     }
 }
 
