@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Classes.h"
+#include "game/controller/MoviesController.h"
 #include "game/ui/movie/VPlayerAndroid.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/base/clock.h"
@@ -37,8 +38,10 @@ protected:
         auto system = std::make_unique<rt::FakeVideoSystem>(false);
         video = system.get();
         rt::setVideo(std::move(system));
-        skin = rt::nodeAs<rt::MovieClip>(rt::assets().instantiate("ui.movie.PlayerSkin"));
-        stage->addChild(skin);
+        library.loadFile(std::string(HOSPITAL_ASSETS_DIR) + "/" + controller::MoviesController::SKIN_FILE);
+        auto screen = rt::nodeAs<rt::MovieClip>(library.instantiate("moviesView"));
+        stage->addChild(screen);
+        skin = screen->getChildByNameAs<rt::MovieClip>("vplayer");
         player = std::make_unique<VPlayerAndroid>(skin);
         for (const char* type : {VPlayer::COMPLETE, VPlayer::CTRL_BAR_SHOW, VPlayer::CTRL_BAR_HIDE,
                                  VPlayer::FULL_SCREEN, VPlayer::NORMAL_SCREEN})
@@ -91,6 +94,7 @@ protected:
     std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
     rt::InputInjector input{*stage};
     rt::FakeVideoSystem* video = nullptr;
+    rt::AssetLibrary library;  // the cartoon skin
     std::shared_ptr<rt::MovieClip> skin;
     std::unique_ptr<VPlayerAndroid> player;
     std::vector<std::string> events;
@@ -258,9 +262,9 @@ TEST(CtrlBarTimeText, WholeSecondsWithTwoDigitsAndHoursOnceAnEpisodeIsLong) {
         bool hours;
         const char* text;
     };
-    for (const Case& c : {Case{125.7, false, "02:05"}, Case{0, false, "00:00"}, Case{3725, false, "01:02:05"},
-                          Case{0, true, "00:00:00"}, Case{59.99, false, "00:59"}, Case{-4, false, "00:00"},
-                          Case{NAN, false, "00:00"}})
+    for (const Case& c :
+         {Case{125.7, false, "02:05"}, Case{0, false, "00:00"}, Case{3725, false, "01:02:05"},
+          Case{0, true, "00:00:00"}, Case{59.99, false, "00:59"}, Case{-4, false, "00:00"}, Case{NAN, false, "00:00"}})
         EXPECT_EQ(CtrlBar::timeText(c.seconds, c.hours), c.text) << c.seconds;
 }
 
