@@ -97,6 +97,12 @@ protected:
             stage->advanceFrame();
         }
     }
+    // The player's stream (the first the video system made), and a notice of it delivered.
+    rt::ScriptedVideoStream& stream() { return *video->streams.at(0); }
+    void notify(rt::VideoNotice notice, int generation = 0) {
+        stream().notify(notice, generation);
+        frames();
+    }
     void seconds(double s) { frames(static_cast<int>(s * 24) + 1); }
     // A press and a release at the node's point `at` (in its own coordinates).
     void tap(const rt::DisplayObject& node, rt::Point at = {0, 0}) {

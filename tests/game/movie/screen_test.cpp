@@ -165,11 +165,6 @@ protected:
     MoviePlay& screen() { return feature->player(); }
     VPlayerAndroid& player() { return *screen().vplayer(); }
     ThumbsList& strip() { return *screen().thumbsList(); }
-    rt::ScriptedVideoStream& stream() { return *video->streams.at(0); }
-    void notify(VideoNotice notice) {
-        stream().notify(notice);
-        frames();
-    }
     int marked() {
         int playing = 0;
         for (std::size_t i = 0; i < strip().thumbs().size(); ++i)
