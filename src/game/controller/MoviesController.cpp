@@ -172,6 +172,7 @@ void MoviesController::show() {
 }
 
 void MoviesController::hide() {
+    if (!shown_) return;
     for (const auto& [child, visible] : visibleStatus_) child->setVisible(visible);
     visibleStatus_.clear();
     shown_ = false;

@@ -93,7 +93,7 @@ void ThumbsList::hide() {
 }
 
 void ThumbsList::handleSlideTouch(rt::Point press, rt::Point release) {
-    if (std::hypot(release.x - press.x, release.y - press.y) > TAP_DISTANCE) return;
+    if (!inner_ || std::hypot(release.x - press.x, release.y - press.y) > TAP_DISTANCE) return;
     const rt::Point at = inner_->globalToLocal(view_->localToGlobal(press));
     for (std::size_t i = 0; i < thumbs_.size(); ++i) {
         const auto& thumb = thumbs_[i];
