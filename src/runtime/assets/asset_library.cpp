@@ -46,8 +46,7 @@ void AssetLibrary::useForClasses() {
     buildsClasses_ = true;
 }
 
-bool AssetLibrary::load(const std::string& rootDir) {
-    root_ = rootDir;
+void AssetLibrary::clear() {
     symbols_.clear();
     linkedClasses_.clear();
     pictures_.clear();
@@ -57,6 +56,11 @@ bool AssetLibrary::load(const std::string& rootDir) {
     known_.clear();
     reported_.clear();
     pictureCache_.clear();
+}
+
+bool AssetLibrary::load(const std::string& rootDir) {
+    root_ = rootDir;
+    clear();
     std::error_code ec;
     if (!fs::is_directory(rootDir, ec)) {
         addProblem(rootDir + ": the asset folder does not exist");
@@ -68,6 +72,18 @@ bool AssetLibrary::load(const std::string& rootDir) {
     return true;
 }
 
+bool AssetLibrary::loadFile(const std::string& svgPath) {
+    root_ = fs::path(svgPath).parent_path().string();
+    clear();
+    std::error_code ec;
+    if (!fs::is_regular_file(svgPath, ec)) {
+        addProblem(svgPath + ": the art file does not exist");
+        return false;
+    }
+    indexFiles({svgPath});
+    return true;
+}
+
 void AssetLibrary::indexArt(const std::string& dir) {
     std::vector<std::string> files;
     std::error_code ec;
@@ -75,6 +91,10 @@ void AssetLibrary::indexArt(const std::string& dir) {
          it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path().string());
     std::sort(files.begin(), files.end());
+    indexFiles(files);
+}
+
+void AssetLibrary::indexFiles(const std::vector<std::string>& files) {
     for (const std::string& f : files) {
         ArtFile art = loadArtFile(f);
         for (const std::string& p : art.problems) addProblem(p);
@@ -142,7 +162,8 @@ void AssetLibrary::checkBudgets() {
             stack.pop_back();
             if (!def->id.empty()) {
                 std::string why;
-                if (cyclic.count(def)) why = "it contains itself";
+                if (cyclic.count(def))
+                    why = "it contains itself";
                 else if (m.depth > kMaxArtNesting)
                     why = "it nests " + std::to_string(m.depth) + " levels deep (the limit is " +
                           std::to_string(kMaxArtNesting) + ")";
@@ -194,9 +215,13 @@ std::vector<std::string> AssetLibrary::symbolIds() const {
     return ids;
 }
 
-std::string AssetLibrary::picturePath(const std::string& name) const { return lookupFile(pictures_, "picture", name); }
+std::string AssetLibrary::picturePath(const std::string& name) const {
+    return lookupFile(pictures_, "picture", name);
+}
 
-std::string AssetLibrary::soundPath(const std::string& name) const { return lookupFile(sounds_, "sound", name); }
+std::string AssetLibrary::soundPath(const std::string& name) const {
+    return lookupFile(sounds_, "sound", name);
+}
 
 std::string AssetLibrary::lookupFile(const std::map<std::string, std::string>& files, const std::string& kind,
                                      const std::string& name) const {

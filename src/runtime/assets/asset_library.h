@@ -30,6 +30,9 @@ public:
     // Indexes the folder, replacing what was indexed before; false when it is
     // not a folder. Problems are traced and kept (problems()).
     bool load(const std::string& rootDir);
+    // Indexes one art file alone (a skin of its own clips, no pictures or
+    // sounds), replacing what was indexed before; false when it cannot be read.
+    bool loadFile(const std::string& svgPath);
     const std::string& root() const { return root_; }
 
     // A symbol is named by its id and, when linked to a class, by the class's qualified name.
@@ -66,7 +69,9 @@ public:
     void reportMissing(const std::string& kind, const std::string& name) const;
 
 private:
+    void clear();
     void indexArt(const std::string& dir);
+    void indexFiles(const std::vector<std::string>& files);
     void addSymbol(const std::shared_ptr<const SymbolDef>& def);
     void checkReferences(const SymbolDef& def);
     void checkBudgets();

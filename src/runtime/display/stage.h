@@ -27,6 +27,12 @@ public:
 
     PointerRouter& input() { return router_; }
 
+    // The screen's turn from the device's default orientation. A desktop
+    // window never turns: the orientation set is kept for whoever reads it.
+    enum class Orientation { Default, RotatedRight, RotatedLeft, UpsideDown };
+    Orientation orientation() const { return orientation_; }
+    void setOrientation(Orientation orientation) { orientation_ = orientation; }
+
     // Queues input for the next frame.
     void pointer(const PointerInput& in) { queued_.push_back(in); }
     // Routes the queued input now (step 1 of a frame).
@@ -43,6 +49,7 @@ public:
 private:
     int width_, height_;
     double frameRate_;
+    Orientation orientation_ = Orientation::Default;
     std::weak_ptr<DisplayObject> focus_;
     PointerRouter router_;
     std::vector<PointerInput> queued_;

@@ -9,6 +9,7 @@
 
 #include "game/Classes.h"
 #include "game/ui/movie/VPlayerAndroid.h"
+#include "movie_fixture.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/base/clock.h"
 #include "runtime/base/trace.h"
@@ -25,46 +26,21 @@ using ui::movie::CtrlBar;
 using ui::movie::VPlayer;
 using ui::movie::VPlayerAndroid;
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public MovieStageTest {
 protected:
-    static constexpr std::uint32_t FRAME_MS = 1000 / 24;
-
     PlayerTest() {
         hospital::registerClasses();
         rt::assets().useForClasses();
-        rt::tweens().reset();
-        rt::timers().reset();
-        auto system = std::make_unique<rt::FakeVideoSystem>(false);
-        video = system.get();
-        rt::setVideo(std::move(system));
-        skin = rt::nodeAs<rt::MovieClip>(rt::assets().instantiate("ui.movie.PlayerSkin"));
-        stage->addChild(skin);
+        library.loadFile(cartoonSkin());
+        auto screen = rt::nodeAs<rt::MovieClip>(library.instantiate("moviesView"));
+        stage->addChild(screen);
+        skin = screen->getChildByNameAs<rt::MovieClip>("vplayer");
         player = std::make_unique<VPlayerAndroid>(skin);
         for (const char* type : {VPlayer::COMPLETE, VPlayer::CTRL_BAR_SHOW, VPlayer::CTRL_BAR_HIDE,
                                  VPlayer::FULL_SCREEN, VPlayer::NORMAL_SCREEN})
             player->addEventListener(type, [this](rt::Event& e) { events.push_back(e.type()); });
     }
-    ~PlayerTest() override {
-        player.reset();
-        stage->removeChildren();
-        rt::pumpVideo();
-        rt::setVideo(nullptr);
-        rt::tweens().reset();
-    }
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(FRAME_MS);
-            rt::timers().advance();
-            rt::pumpVideo();
-            rt::tweens().advance();
-            stage->advanceFrame();
-        }
-    }
-    rt::ScriptedVideoStream& stream() { return *video->streams.at(0); }
-    void notify(VideoNotice notice, int generation = 0) {
-        stream().notify(notice, generation);
-        frames();
-    }
+    ~PlayerTest() override { player.reset(); }
     // An episode playing, its duration known.
     void playing(double duration = 600) {
         player->playVideo("https://cartoons.example/1.mp4");
@@ -73,24 +49,13 @@ protected:
         notify(VideoNotice::BufferFull);
         ASSERT_EQ(player->status, VPlayerAndroid::STATUS_PLAYING);
     }
-    void tap(rt::DisplayObject& node) {
-        rt::Point at = node.localToGlobal({0, 0});
-        input.down(at.x, at.y);
-        frames();
-        input.up(at.x, at.y);
-        frames();
-    }
     int count(const std::string& type) const {
         int n = 0;
         for (const auto& e : events) n += e == type;
         return n;
     }
 
-    rt::TraceCapture trace;
-    rt::clock::VirtualClock clock{1000};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1920, 1080);
-    rt::InputInjector input{*stage};
-    rt::FakeVideoSystem* video = nullptr;
+    rt::AssetLibrary library;  // the cartoon skin
     std::shared_ptr<rt::MovieClip> skin;
     std::unique_ptr<VPlayerAndroid> player;
     std::vector<std::string> events;
@@ -258,9 +223,9 @@ TEST(CtrlBarTimeText, WholeSecondsWithTwoDigitsAndHoursOnceAnEpisodeIsLong) {
         bool hours;
         const char* text;
     };
-    for (const Case& c : {Case{125.7, false, "02:05"}, Case{0, false, "00:00"}, Case{3725, false, "01:02:05"},
-                          Case{0, true, "00:00:00"}, Case{59.99, false, "00:59"}, Case{-4, false, "00:00"},
-                          Case{NAN, false, "00:00"}})
+    for (const Case& c :
+         {Case{125.7, false, "02:05"}, Case{0, false, "00:00"}, Case{3725, false, "01:02:05"},
+          Case{0, true, "00:00:00"}, Case{59.99, false, "00:59"}, Case{-4, false, "00:00"}, Case{NAN, false, "00:00"}})
         EXPECT_EQ(CtrlBar::timeText(c.seconds, c.hours), c.text) << c.seconds;
 }
 
