@@ -828,7 +828,7 @@ def muyingshi():
     walls = R(2764, 140, 400, 140, WHITE, 30) + group(None, DOOR_SIGNS["MuYingShi"](), transform=tr(2964, 210, 1.4))
     lamps_use = ("".join(use("ui.muyingshi.Lamp3", x, 110, "lamp%d" % (i + 1)) for i, x in
                          enumerate((700, 1800, 3400, 4700))) + use("ui.muyingshi.Lamp2", 5950, BACK, "lamp5"))
-    outside += coin("coin_muyingshi", 2950, FRONT + 10)
+    outside += coin("coin_muyingshi", 3200, FRONT + 10)
     lamps_at = [("lamp%d" % (i + 1), x, 130, 440) for i, x in enumerate((700, 1800, 3400, 4700))]
     lamps_at.append(("lamp5", 5950, BACK - 290, 360))
     return lamps_, room(pkg, "MuYingShi", "MuYingShiDark", 6025, "mother-and-baby room",
