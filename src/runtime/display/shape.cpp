@@ -175,6 +175,26 @@ void Graphics::paint(cairo_t* cr) const {
     cairo_restore(cr);
 }
 
+std::optional<Graphics::SolidRect> Graphics::solidRect() const {
+    if (runs_.size() != 1 || !runs_[0].fill || runs_[0].line) return std::nullopt;
+    const std::vector<Op>& ops = runs_[0].ops;
+    std::size_t first = 0;
+    while (first + 1 < ops.size() && ops[first + 1].kind == Op::Move) ++first;  // the pen's last place counts
+    if (ops.size() - first != 5 || ops[first].kind != Op::Move || ops[first + 4].kind != Op::Close) return std::nullopt;
+    Point p[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i > 0 && ops[first + i].kind != Op::LineTo) return std::nullopt;
+        p[i] = {ops[first + i].p[0], ops[first + i].p[1]};
+    }
+    const bool across = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!across && !down) return std::nullopt;
+    const double l = std::min(p[0].x, p[2].x), t = std::min(p[0].y, p[2].y);
+    const Rect r{l, t, std::max(p[0].x, p[2].x) - l, std::max(p[0].y, p[2].y) - t};
+    if (r.isEmpty()) return std::nullopt;
+    return SolidRect{r, runs_[0].fill->color, runs_[0].fill->alpha};
+}
+
 Rect Graphics::bounds(bool withStrokes) const {
     std::optional<Rect>& cached = measured_[withStrokes ? 1 : 0];
     if (!cached) cached = measure(withStrokes);

@@ -40,6 +40,15 @@ public:
 
     bool isEmpty() const { return runs_.empty(); }
 
+    // One filled rectangle, square to the axes, with no line.
+    struct SolidRect {
+        Rect rect;
+        std::uint32_t color = 0;
+        double alpha = 1;
+    };
+    // The drawing when it is exactly one such rectangle.
+    std::optional<SolidRect> solidRect() const;
+
     Rect bounds(bool withStrokes = true) const override;
     void paint(cairo_t* cr) const override;
     bool hitTest(double x, double y) const override;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "runtime/display/container.h"
+#include "runtime/display/shape.h"
 #include "runtime/render/ahead.h"
 #include "runtime/render/blur.h"
 #include "runtime/render/color_transform.h"
@@ -152,6 +154,7 @@ private:
         }
         const cairo_operator_t op = operatorOf(node.blendMode());
         if (op == CAIRO_OPERATOR_DEST_OUT && !s.inGroup) return;
+        if (drawSheetWithHoles(node, s)) return;
         const Rect area = clippedPixels(cr_, padded(drawnBounds(node, s.matrix, false), kBleed));
         if (area.isEmpty()) return;
         const ColorSplit split = splitColor(s.color);
@@ -166,6 +169,96 @@ private:
         cairo_set_operator(cr_, op);
         cairo_paint_with_alpha(cr_, split.alpha);
         cairo_restore(cr_);
+    }
+
+    // A layer that is a sheet of one colour with holes erased in it (a night
+    // with pools of lamplight): the holes are kept as one raster of the
+    // sheet's colour with the holes erased, in the layer's frame, so that
+    // moving the layer or the sheet under it costs a composite rather than a
+    // group drawn anew. False, drawing nothing, for any other group.
+    bool drawSheetWithHoles(const DisplayObject& node, const DrawState& s) {
+        const DisplayObjectContainer* c = node.asContainer();
+        if (!c || node.blendMode() != BlendMode::Layer || node.content() || node.scrollRect() || node.cacheAsBitmap() ||
+            !node.filters().empty() || intoSubtreeRaster_ || s.matrix.b != 0 || s.matrix.c != 0)
+            return false;
+        const ColorSplit split = splitColor(s.color);
+        if (!split.tint.isIdentity()) return false;
+        const Shape* sheet = nullptr;
+        std::vector<const DisplayObject*> holes;
+        for (const NodePtr& child : c->children()) {
+            if (!child->visible() || child->isMask()) continue;
+            if (child->mask() || child->cacheAsBitmap() || !child->filters().empty() || child->scrollRect()) return false;
+            if (!sheet) {
+                sheet = dynamic_cast<const Shape*>(child.get());
+                if (!sheet || child->blendMode() != BlendMode::Normal) return false;
+                continue;
+            }
+            if (child->blendMode() != BlendMode::Erase) return false;
+            holes.push_back(child.get());
+        }
+        if (!sheet || holes.empty()) return false;
+        const auto solid = sheet->graphics().solidRect();
+        const ColorSplit sheetColor = splitColor(ownColor(*sheet));
+        const Matrix sheetMatrix = s.matrix * sheet->matrix();
+        if (!solid || !sheetColor.tint.isIdentity() || sheetMatrix.b != 0 || sheetMatrix.c != 0) return false;
+        const double r = (solid->color >> 16 & 0xff) / 255.0, g = (solid->color >> 8 & 0xff) / 255.0,
+                     b = (solid->color & 0xff) / 255.0, a = solid->alpha * sheetColor.alpha;
+
+        // The holes' raster, kept while the holes and the colour stay as they are.
+        std::uint64_t stamp = std::hash<double>{}(r * 3 + g * 5 + b * 7) ^ std::hash<double>{}(a);
+        for (const DisplayObject* hole : holes)
+            stamp = (stamp ^ reinterpret_cast<std::uintptr_t>(hole) ^ hole->subtreeRevision()) * 0x100000001b3ull;
+        GroupKey key{stamp, {}, std::nullopt};
+        const Matrix frame = linearPart(s.matrix);
+        const Raster* raster = groups_.find(node, key, frame);
+        if (raster && !(raster->frame == frame)) raster = nullptr;
+        if (!raster) {
+            Rect area;
+            for (const DisplayObject* hole : holes) area = area.united(drawnBounds(*hole, frame * hole->matrix()));
+            Raster made = rasterise(padded(area, kBleed), frame, kMaxRasterPixels,
+                                    [&](cairo_t* cr, const Matrix& pixelFromLocal) {
+                                        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                                        cairo_set_source_rgba(cr, r, g, b, a);
+                                        cairo_paint(cr);
+                                        const Matrix pixelFromDevice = pixelFromLocal * s.matrix.inverted();
+                                        TreeWalker inner(cr, rasters_, groups_, scratch_,
+                                                         pixelFromDevice * deviceFromRoot_, depth_);
+                                        inner.drawIntoSubtreeRaster();
+                                        for (const DisplayObject* hole : holes)
+                                            inner.drawChild(*hole, {pixelFromLocal, {}, true});
+                                    });
+            if (!made.surface) return false;
+            raster = groups_.store(node, std::move(key), std::move(made));
+        }
+
+        // The sheet on whole pixels: the raster where the holes are, its colour elsewhere.
+        const Rect sheetArea = sheetMatrix.mapRect(solid->rect);
+        const Rect onPixels{std::round(sheetArea.left()), std::round(sheetArea.top()),
+                            std::round(sheetArea.right()) - std::round(sheetArea.left()),
+                            std::round(sheetArea.bottom()) - std::round(sheetArea.top())};
+        const Rect area = clippedPixels(cr_, onPixels);
+        if (area.isEmpty()) return true;
+        const Matrix placed = rasterToDevice(s.matrix, *raster);
+        const Rect holesArea{std::round(placed.tx), std::round(placed.ty), double(raster->width()),
+                             double(raster->height())};
+        cairo_save(cr_);
+        clipTo(cr_, area);
+        ++clipDepth_;
+        paintSurface(raster->surface.get(), placed, s.color, {});
+        --clipDepth_;
+        Damage rest(static_cast<int>(area.right()), static_cast<int>(area.bottom()));
+        rest.add(area);
+        Damage holesPixels(static_cast<int>(area.right()), static_cast<int>(area.bottom()));
+        holesPixels.add(holesArea);
+        rest.subtract(holesPixels);
+        if (!rest.empty()) {
+            rest.clip(cr_);
+            cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+            cairo_set_source_rgba(cr_, r, g, b, a * split.alpha);
+            cairo_paint(cr_);
+        }
+        cairo_restore(cr_);
+        return true;
     }
 
     // The node drawn, then kept only where its mask draws.

@@ -64,6 +64,10 @@ void Damage::add(const Damage& other) {
     if (region_ && other.region_) cairo_region_union(region_.get(), other.region_.get());
 }
 
+void Damage::subtract(const Damage& other) {
+    if (region_ && other.region_) cairo_region_subtract(region_.get(), other.region_.get());
+}
+
 void Damage::addWhole() { add(PixelRect{0, 0, width_, height_}); }
 
 double Damage::area() const {

@@ -35,6 +35,8 @@ public:
     void add(const PixelRect& r);
     void add(const Damage& other);
     void addWhole();
+    // Takes away the pixels of other.
+    void subtract(const Damage& other);
 
     bool empty() const;
     bool coversWhole() const;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "pixels.h"
 #include "runtime/base/trace.h"
@@ -113,6 +115,118 @@ TEST_F(RendererTest, EraseInsideALayerWipesTheGroupOnly) {
     patch->setAlpha(1);
     night->setBlendMode(BlendMode::Normal);
     EXPECT_EQ(test::kRed, at(25, 25)) << "outside a layer, erasing does nothing";
+}
+
+// A layer of a sheet of one colour with holes erased in it is drawn from a
+// kept raster of its holes. Beside it, the same layer with one more child
+// that draws nothing, which is grouped as any layer: both draw alike.
+class SheetWithHoles : public RendererTest {
+protected:
+    SheetWithHoles() {
+        stage->addChild(box(0xff0000, 0, 0, 32, 64));
+        stage->addChild(box(0x0000ff, 32, 0, 32, 64, 0.5));
+        layer->setBlendMode(BlendMode::Layer);
+        stage->addChild(layer);
+        sheet = layer->addChild(box(0x102040, 0, 0, 64, 64, 0.6));
+    }
+
+    NodePtr hole(double x, double y, double w, double h) {
+        auto patch = layer->addChild(box(0xffffff, x, y, w, h));
+        patch->setBlendMode(BlendMode::Erase);
+        return patch;
+    }
+
+    // The first pixel where the layer and its grouped twin differ by more
+    // than `tolerance` in a channel, or "".
+    std::string differsFromGroup(int tolerance = 2) {
+        SurfacePtr kept = test::stageSurface(), grouped = test::stageSurface();
+        renderer.render(*stage, kept.get());
+        auto nothing = layer->addChild(box(0xffffff, 0, 0, 4, 4, 0));
+        CairoRenderer().render(*stage, grouped.get());
+        layer->removeChild(nothing.get());
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Argb p = test::pixelAt(kept.get(), x, y), q = test::pixelAt(grouped.get(), x, y);
+                if (!test::near(p, q, tolerance))
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(p.r) + " " +
+                           std::to_string(p.g) + " " + std::to_string(p.b) + " against " + std::to_string(q.r) + " " +
+                           std::to_string(q.g) + " " + std::to_string(q.b);
+            }
+        return "";
+    }
+
+    std::shared_ptr<Sprite> layer = std::make_shared<Sprite>();
+    NodePtr sheet;
+};
+
+TEST_F(SheetWithHoles, DrawsAsItsGroupWould) {
+    // Turned art in the kept raster is painted as vectors, not as a turned
+    // raster: its antialiased edges differ by a few levels.
+    constexpr int kTurned = 6;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int tolerance = 2;
+    };
+    NodePtr half;
+    const Case cases[] = {
+        {"overlapping holes, one half-opaque, one past the sheet",
+         [&] {
+             hole(10, 10, 20, 20);
+             half = hole(20, 20, 20, 14);
+             half->setAlpha(0.5);
+             hole(50, -8, 30, 20);
+         }},
+        {"a turned hole made of two pieces",
+         [&] {
+             auto turned = layer->addChild(std::make_shared<Sprite>());
+             turned->setBlendMode(BlendMode::Erase);
+             turned->addChild(box(0xffffff, 0, 0, 12, 12));
+             turned->addChild(box(0xffffff, 6, 14, 6, 6, 0.7));
+             turned->setPosition(40, 30);
+             turned->setRotation(30);
+         },
+         kTurned},
+        {"a hole hidden", [&] { half->setVisible(false); }, kTurned},
+        {"the sheet narrower and moved under a moved layer",
+         [&] {
+             layer->setPosition(7, 3);
+             sheet->setX(-20);
+             sheet->setScaleX(0.75);
+         },
+         kTurned},
+        {"the layer half-opaque", [&] { layer->setAlpha(0.5); }, kTurned},
+        {"the layer scaled", [&] { layer->setScale(1.5); }, kTurned},
+        {"the sheet's colour changed",
+         [&] {
+             auto& g = std::static_pointer_cast<Shape>(sheet)->graphics();
+             g.clear();
+             g.beginFill(0xffee00, 0.4);
+             g.drawRect(0, 0, 80, 64);
+             g.endFill();
+         },
+         kTurned},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ("", differsFromGroup(c.tolerance)) << c.what;
+    }
+}
+
+TEST_F(SheetWithHoles, MovingTheLayerOrTheSheetKeepsTheHolesRaster) {
+    auto patch = hole(10, 10, 20, 20);
+    at(0, 0);
+    const auto drawn = renderer.groups().redraws();
+    for (int step = 1; step <= 5; ++step) {
+        layer->setX(-3 * step);
+        sheet->setX(3 * step);  // kept under the stage, as a night sheet is
+        EXPECT_EQ("", differsFromGroup()) << "step " << step;
+    }
+    EXPECT_EQ(drawn, renderer.groups().redraws());
+
+    patch->setX(12);
+    EXPECT_EQ("", differsFromGroup());
+    EXPECT_EQ(drawn + 1, renderer.groups().redraws()) << "a hole that moves in the layer is drawn anew";
 }
 
 TEST_F(RendererTest, MaskClipsToItsShapeAndIsNotDrawnItself) {
