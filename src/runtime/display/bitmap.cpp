@@ -64,15 +64,30 @@ BitmapData::~BitmapData() { cairo_surface_destroy(surface_); }
 int BitmapData::width() const { return cairo_image_surface_get_width(surface_); }
 int BitmapData::height() const { return cairo_image_surface_get_height(surface_); }
 
+bool BitmapData::isOpaque() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_RGB24; }
+
 std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
     cairo_surface_flush(surface_);
     const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    return unpremultiply(reinterpret_cast<const std::uint32_t*>(row)[x]);
+    std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
+    if (isOpaque()) px |= 0xff000000u;
+    return unpremultiply(px);
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (isOpaque() && argb >> 24 != 0xff) {
+        // A pixel that lets something show through: the bitmap takes an alpha channel again.
+        cairo_surface_t* withAlpha = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width(), height());
+        cairo_t* cr = cairo_create(withAlpha);
+        cairo_set_source_surface(cr, surface_, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface_);
+        surface_ = withAlpha;
+    }
     cairo_surface_flush(surface_);
     unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     reinterpret_cast<std::uint32_t*>(row)[x] = premultiply(argb);

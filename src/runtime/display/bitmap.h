@@ -16,7 +16,8 @@ class BitmapData {
 public:
     // A surface filled with an 0xAARRGGBB colour (non-premultiplied).
     BitmapData(int width, int height, std::uint32_t fillArgb = 0);
-    // Takes a reference to an existing image surface.
+    // Takes a reference to an existing image surface (ARGB32, or RGB24 for
+    // a picture with nothing to show through).
     explicit BitmapData(cairo_surface_t* surface);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
@@ -25,6 +26,8 @@ public:
     int width() const;
     int height() const;
     cairo_surface_t* surface() const { return surface_; }
+    // Whether its pixels have no alpha (RGB24): every one opaque.
+    bool isOpaque() const;
     // 0xAARRGGBB, non-premultiplied; 0 outside.
     std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);

@@ -613,6 +613,12 @@ std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, int width, i
     return data;
 }
 
+std::shared_ptr<BitmapData> asOpaque(std::shared_ptr<BitmapData> data) {
+    if (!data) return data;
+    SurfacePtr opaque = opaqueCopy(data->surface());
+    return opaque ? std::make_shared<BitmapData>(opaque.get()) : data;
+}
+
 std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, double scale) {
     const Matrix scaling{scale, 0, 0, scale, 0, 0};
     const Rect b = node.boundsUnder(scaling, true);

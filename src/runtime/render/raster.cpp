@@ -15,20 +15,6 @@ constexpr double kScaleQuantum = 1e6;
 
 double quantise(double s) { return std::round(s * kScaleQuantum) / kScaleQuantum; }
 
-// An RGB24 copy of a surface whose every pixel is opaque (composited much
-// faster), else null.
-SurfacePtr opaqueCopy(cairo_surface_t* s) {
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x)
-            if ((row[x] >> 24) != 0xff) return nullptr;
-    }
-    return copySurface(s, CAIRO_FORMAT_RGB24);
-}
-
 // The raster cut down to the bounds of its drawn pixels (turned drawings
 // leave wide transparent corners, which would cost every composite). One
 // that drew nothing is left as it is.

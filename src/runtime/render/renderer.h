@@ -89,5 +89,8 @@ std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, int width, i
 // A snapshot of node's bounds at a scale (pixel (0, 0) at the bounds' top
 // left); null when the node draws nothing.
 std::shared_ptr<BitmapData> drawToBitmap(const DisplayObject& node, double scale = 1);
+// The pixels of data without their alpha when every one is opaque (an RGB24
+// bitmap composites much faster), else data itself.
+std::shared_ptr<BitmapData> asOpaque(std::shared_ptr<BitmapData> data);
 
 }  // namespace rt

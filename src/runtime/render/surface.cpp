@@ -66,4 +66,18 @@ std::int64_t ScratchSurfaces::pixels() const {
     return all;
 }
 
+SurfacePtr opaqueCopy(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xff) return nullptr;
+    }
+    return copySurface(s, CAIRO_FORMAT_RGB24);
+}
+
 }  // namespace rt

@@ -33,6 +33,10 @@ SurfacePtr copyPixels(cairo_surface_t* src, int x, int y, int width, int height,
 // A copy of a whole image surface.
 SurfacePtr copySurface(cairo_surface_t* src, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
+// An RGB24 copy of a surface whose every pixel is opaque (composited much
+// faster: nothing shows through), else null.
+SurfacePtr opaqueCopy(cairo_surface_t* s);
+
 // Offscreen surfaces kept from frame to frame, one per nesting depth and
 // grown as needed, so that groups cost no allocation. Memory follows what the
 // frames need: a surface left unused, or asked for no more than half its

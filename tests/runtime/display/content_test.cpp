@@ -61,6 +61,44 @@ TEST(Content, CurvesAndEllipsesBound) {
     EXPECT_NEAR(b.bottom(), 100, 1e-6);
 }
 
+TEST(Content, GraphicsKnowsASingleSolidRectangle) {
+    struct Case {
+        const char* what;
+        void (*draw)(rt::Graphics&);
+        bool solid;
+    };
+    const Case cases[] = {
+        {"a rectangle", [](rt::Graphics& g) { g.beginFill(0x112233, 0.5); g.drawRect(2, 3, 10, 20); g.endFill(); }, true},
+        {"drawn by hand, the pen moved first",
+         [](rt::Graphics& g) {
+             g.moveTo(50, 50);
+             g.beginFill(0x112233, 0.5);
+             g.moveTo(12, 3);
+             g.lineTo(12, 23);
+             g.lineTo(2, 23);
+             g.lineTo(2, 3);
+             g.lineTo(12, 3);
+         },
+         false},
+        {"two rectangles", [](rt::Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 4, 4); g.drawRect(8, 0, 4, 4); }, false},
+        {"with a line", [](rt::Graphics& g) { g.lineStyle(2); g.beginFill(0); g.drawRect(0, 0, 4, 4); }, false},
+        {"a rounded one", [](rt::Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 40, 40, 8); }, false},
+        {"a circle", [](rt::Graphics& g) { g.beginFill(0); g.drawCircle(5, 5, 5); }, false},
+        {"not filled", [](rt::Graphics& g) { g.lineStyle(1); g.drawRect(0, 0, 4, 4); }, false},
+    };
+    for (const Case& c : cases) {
+        rt::Graphics g;
+        c.draw(g);
+        const auto solid = g.solidRect();
+        EXPECT_EQ(c.solid, solid.has_value()) << c.what;
+        if (solid && c.solid) {
+            EXPECT_EQ((rt::Rect{2, 3, 10, 20}), solid->rect) << c.what;
+            EXPECT_EQ(0x112233u, solid->color);
+            EXPECT_EQ(0.5, solid->alpha);
+        }
+    }
+}
+
 TEST(Content, BitmapPixelsAndHits) {
     auto data = std::make_shared<rt::BitmapData>(4, 2, 0x80FF0000);
     EXPECT_EQ(data->width(), 4);

@@ -548,5 +548,29 @@ TEST(DrawToBitmap, SnapshotsASubtreeAtAScaleAndSavesIt) {
     EXPECT_EQ(nullptr, drawToBitmap(Sprite(), 1)) << "nothing drawn, no bitmap";
 }
 
+TEST(DrawToBitmap, AnOpaqueSnapshotDropsItsAlphaUntilAPixelNeedsOne) {
+    auto cover = box(0x00ff00, 0, 0, 8, 8);
+    auto opaque = asOpaque(drawToBitmap(*cover, 1));
+    ASSERT_TRUE(opaque && opaque->isOpaque());
+    EXPECT_EQ(0xff00ff00u, opaque->getPixel32(3, 3));
+    auto stage = std::make_shared<Stage>(16, 16);
+    auto shown = stage->addChild(std::make_shared<Bitmap>(opaque));
+    shown->setX(4);
+    SurfacePtr out = test::stageSurface(16, 16);
+    CairoRenderer().render(*stage, out.get());
+    EXPECT_EQ(test::kGreen, test::pixelAt(out.get(), 11, 7));
+    EXPECT_EQ(kBlack, test::pixelAt(out.get(), 2, 7));
+
+    opaque->setPixel32(1, 1, 0x80ff0000);
+    EXPECT_FALSE(opaque->isOpaque());
+    const std::uint32_t half = opaque->getPixel32(1, 1);
+    EXPECT_EQ(0x80u, half >> 24);
+    EXPECT_NEAR(0xff, int(half >> 16 & 0xff), 1);
+    EXPECT_EQ(0xff00ff00u, opaque->getPixel32(3, 3));
+
+    auto holed = drawToBitmap(*box(0x00ff00, 0, 0, 8, 8, 0.5), 1);
+    EXPECT_EQ(holed, asOpaque(holed)) << "a bitmap that shows through stays as it is";
+}
+
 }  // namespace
 }  // namespace rt

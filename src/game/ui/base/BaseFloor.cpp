@@ -151,7 +151,7 @@ void BaseFloor::tileBackground() {
         double at = s + MARGIN;
         rt::Matrix place = rt::Matrix::translation(-at, 0) * bg->matrix();
         auto tile = std::make_shared<rt::Bitmap>(
-            rt::drawToBitmap(*bg, static_cast<int>(w + TILE_OVERLAP), height, place), true);
+            rt::asOpaque(rt::drawToBitmap(*bg, static_cast<int>(w + TILE_OVERLAP), height, place)), true);
         tile->setPosition(at, 0);
         bgs.push_back({tile, at, static_cast<double>(w)});
         s += static_cast<double>(w);
