@@ -89,6 +89,12 @@ public:
     }
     // Whether a warming walk ran out of time.
     bool outOfTime() const { return outOfTime_; }
+    // Leaves out subtrees that the tracker (updated for this very frame and
+    // tree, on this walk's surface) found outside `area`.
+    void cullBy(const DamageTracker& tracker, const Rect& area) {
+        cull_ = &tracker;
+        cullArea_ = area;
+    }
     // Draws only inside `damage`, moved by (dx, dy) onto this walk's surface.
     void restrictTo(const Damage& damage, int dx, int dy) {
         damage_ = &damage;
@@ -100,6 +106,7 @@ public:
     // A child under its parent's state: its own transform, alpha and colour applied.
     void drawChild(const DisplayObject& node, const DrawState& parent) {
         if (!node.visible() || node.isMask()) return;
+        if (cull_ && !cull_->lastBounds(node).intersects(cullArea_)) return;
         if (warming_ && (outOfTime_ = outOfTime_ || cpuMs() > deadline_)) return;
         DrawState s{parent.matrix * node.matrix(), parent.color.concat(ownColor(node)), parent.inGroup};
         if (transparent(s.color)) return;
@@ -463,6 +470,8 @@ private:
     int clipDepth_ = 0;  // scroll rectangles clipping the drawing now
     bool intoSubtreeRaster_ = false;
     const Damage* damage_ = nullptr;  // where this frame draws, if not everywhere
+    const DamageTracker* cull_ = nullptr;
+    Rect cullArea_;
     bool warming_ = false;
     bool outOfTime_ = false;
     double deadline_ = 0;
@@ -504,7 +513,9 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
         TreeWalker walker(cr.get(), rasters_, groups_, scratch_, Matrix{});
         if (!drawn.coversWhole()) walker.restrictTo(drawn, 0, 0);
         const PixelRect b = drawn.bounds();
-        walker.owesClear({double(b.x), double(b.y), double(b.width), double(b.height)}, true);
+        const Rect area{double(b.x), double(b.y), double(b.width), double(b.height)};
+        walker.owesClear(area, true);
+        walker.cullBy(tracker_, area);
         if (underlay_ && underlayArea_.intersects({double(b.x), double(b.y), double(b.width), double(b.height)})) {
             walker.finish();  // cleared first, so the tree's drawing cannot take the clear over
             cairo_save(cr.get());
