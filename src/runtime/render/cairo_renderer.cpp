@@ -203,7 +203,11 @@ private:
             if (child->blendMode() != BlendMode::Erase) return false;
             holes.push_back(child.get());
         }
-        if (!sheet || holes.empty()) return false;
+        if (!sheet) return false;
+        if (holes.empty()) {  // the sheet alone: a group of one child is that child
+            drawPlain(node, s, CAIRO_OPERATOR_OVER);
+            return true;
+        }
         const auto solid = sheet->graphics().solidRect();
         const ColorSplit sheetColor = splitColor(ownColor(*sheet));
         const Matrix sheetMatrix = s.matrix * sheet->matrix();

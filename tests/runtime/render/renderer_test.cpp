@@ -188,6 +188,17 @@ TEST_F(SheetWithHoles, DrawsAsItsGroupWould) {
          },
          kTurned},
         {"a hole hidden", [&] { half->setVisible(false); }, kTurned},
+        {"every hole hidden",
+         [&] {
+             for (const NodePtr& child : layer->children())
+                 if (child != sheet) child->setVisible(false);
+         }},
+        {"shown again",
+         [&] {
+             for (const NodePtr& child : layer->children())
+                 if (child != half) child->setVisible(true);
+         },
+         kTurned},
         {"the sheet narrower and moved under a moved layer",
          [&] {
              layer->setPosition(7, 3);
