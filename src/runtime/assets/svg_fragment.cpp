@@ -2,6 +2,9 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/base/trace.h"
 
 namespace rt {
@@ -9,6 +12,9 @@ namespace {
 
 // Lengths in the drawings are pixels; only percentages would depend on this.
 constexpr RsvgRectangle kViewport{0, 0, 1920, 1080};
+// librsvg draws a translucent part through a layer the size of the viewport
+// on the device, and fails past Cairo's largest surface (32767 pixels a side).
+constexpr double kLargestLayer = 32000;
 
 Rect toRect(const RsvgRectangle& r) { return {r.x, r.y, r.width, r.height}; }
 
@@ -56,8 +62,18 @@ Rect SvgFragment::bounds(bool withStrokes) const {
 void SvgFragment::paint(cairo_t* cr) const {
     RsvgHandle* h = handle();
     if (!h) return;
+    // At a huge scale the viewport is cut down until its layers can be made.
+    RsvgRectangle viewport = kViewport;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double across = std::fabs(m.xx) * viewport.width + std::fabs(m.xy) * viewport.height;
+    const double down = std::fabs(m.yx) * viewport.width + std::fabs(m.yy) * viewport.height;
+    if (const double largest = std::max(across, down); largest > kLargestLayer) {
+        viewport.width *= kLargestLayer / largest;
+        viewport.height *= kLargestLayer / largest;
+    }
     GError* error = nullptr;
-    if (!rsvg_handle_render_layer(h, cr, nullptr, &kViewport, &error)) report("cannot draw", where_, error);
+    if (!rsvg_handle_render_layer(h, cr, nullptr, &viewport, &error)) report("cannot draw", where_, error);
 }
 
 }  // namespace rt

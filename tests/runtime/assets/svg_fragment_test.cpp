@@ -33,6 +33,21 @@ TEST(SvgFragment, MeasuresAndPaintsAroundTheRegistrationPoint) {
     EXPECT_EQ(test::pixelAt(s.get(), 5, 5), test::kClear);
 }
 
+TEST(SvgFragment, ATranslucentPartIsDrawnAtAHugeScale) {
+    TraceCapture trace;
+    SvgFragment art(prologue(), "<circle cx=\"10\" cy=\"10\" r=\"8\" fill=\"#f00\" opacity=\"0.5\"/>", "huge.svg:3");
+    for (double scale : {1.0, 40.0, 400.0}) {
+        SurfacePtr s = makeSurface(16, 16);
+        cairo_t* cr = cairo_create(s.get());
+        cairo_translate(cr, 8 - 10 * scale, 8 - 10 * scale);  // the circle's centre on pixel (8, 8)
+        cairo_scale(cr, scale, scale);
+        art.paint(cr);
+        cairo_destroy(cr);
+        EXPECT_TRUE(test::near(test::pixelAt(s.get(), 8, 8), {128, 128, 0, 0})) << "at " << scale;
+    }
+    EXPECT_FALSE(trace.contains("cannot draw"));
+}
+
 TEST(SvgFragment, ABrokenDrawingIsTracedAndDrawsNothing) {
     TraceCapture trace;
     SvgFragment art(prologue(), "<rect width=\"10\" height=\"10\">", "broken.svg:7");
