@@ -216,9 +216,14 @@ private:
                      b = (solid->color & 0xff) / 255.0, a = solid->alpha * sheetColor.alpha;
 
         // The holes' raster, kept while the holes and the colour stay as they are.
-        std::uint64_t stamp = std::hash<double>{}(r * 3 + g * 5 + b * 7) ^ std::hash<double>{}(a);
-        for (const DisplayObject* hole : holes)
-            stamp = (stamp ^ reinterpret_cast<std::uintptr_t>(hole) ^ hole->subtreeRevision()) * 0x100000001b3ull;
+        std::uint64_t stamp = 0;
+        auto mix = [&stamp](std::uint64_t v) { stamp = (stamp ^ v) * 0x100000001b3ull; };
+        mix(solid->color);
+        mix(std::hash<double>{}(a));
+        for (const DisplayObject* hole : holes) {
+            mix(reinterpret_cast<std::uintptr_t>(hole));
+            mix(hole->subtreeRevision());
+        }
         GroupKey key{stamp, {}, std::nullopt};
         const Matrix frame = linearPart(s.matrix);
         const Raster* raster = groups_.find(node, key, frame);
@@ -520,7 +525,7 @@ Damage CairoRenderer::render(const DisplayObject& root, cairo_surface_t* target)
         const Rect area{double(b.x), double(b.y), double(b.width), double(b.height)};
         walker.owesClear(area, true);
         walker.cullBy(tracker_, area);
-        if (underlay_ && underlayArea_.intersects({double(b.x), double(b.y), double(b.width), double(b.height)})) {
+        if (underlay_ && underlayArea_.intersects(area)) {
             walker.finish();  // cleared first, so the tree's drawing cannot take the clear over
             cairo_save(cr.get());
             clipTo(cr.get(), underlayArea_);
